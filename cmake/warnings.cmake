@@ -1,0 +1,10 @@
+# One interface target carries the warning and sanitizer flags for every target.
+add_library(quorvane_warnings INTERFACE)
+target_compile_options(quorvane_warnings INTERFACE -Wall -Wextra -Wpedantic)
+if(QUORVANE_WERROR)
+  target_compile_options(quorvane_warnings INTERFACE -Werror)
+endif()
+if(QUORVANE_SANITIZE)
+  target_compile_options(quorvane_warnings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
+  target_link_options(quorvane_warnings INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Set-up, build, run and test of the circuit lab on Debian 12.
+#   bash lab.sh run    installs what is missing, builds and starts the lab
+#   bash lab.sh test   installs what is missing, builds and runs every test headless
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(cmake ninja-build g++ qt6-base-dev libjpeg62-turbo-dev libsdl2-dev libeigen3-dev
+          libgtest-dev libgmock-dev googletest libbenchmark-dev fonts-wqy-microhei
+          xvfb xdotool xauth clang-format)
+BUILD_DIR=${QUORVANE_BUILD_DIR:-build}
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  fi
+}
+
+build() {
+  if [ ! -f "$BUILD_DIR/build.ninja" ]; then
+    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  fi
+  cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+}
+
+case "${1:-}" in
+  run)
+    install_missing
+    build
+    exec "$BUILD_DIR/app/quorvane"
+    ;;
+  test)
+    install_missing
+    build
+    export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+    ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)"
+    ;;
+  *)
+    echo "usage: bash lab.sh run|test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,95 @@
+#pragma once
+// The drawing board 动画框1: picture objects held by integer id over a canvas.
+#include <QImage>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/bytes.h"
+#include "platform/cartoon_object.h"
+
+// Transparent colour arguments of BoardSetObjectPicture.
+inline constexpr int kNoTransparentColour = -1;
+inline constexpr int kTopLeftTransparent = -2;
+
+// What the board holds for one object; tests read it to see what is shown.
+struct BoardObject {
+  int id = 0;
+  int x = 0, y = 0;                 // top-left corner
+  Bytes picture;                    // the whole file last set
+  int transparentColour = kNoTransparentColour;
+  std::string text;                 // shown in place of the picture when not empty
+  bool showsText = false;
+  int transparency = 0;             // percent
+  int zoom = 1000;                  // thousandths
+  bool rotatable = false;
+  double angle = 0;                 // degrees, clockwise
+  bool rotating = false;
+  int stepDegrees = 0;
+  int stepInterval = 0;             // ms
+  QImage image;                     // decoded picture (or rendered text)
+};
+
+class CartoonBox : public QWidget {
+  Q_OBJECT
+ public:
+  explicit CartoonBox(QWidget* parent = nullptr);
+  ~CartoonBox() override;
+
+  // 动画物体1 … 动画物体7.
+  CartoonObject& Template(int number);
+
+  // Object store (the Board… operations below call these).
+  int CreateObject(const CartoonObject& from, int x, int y);
+  void DestroyObject(int id);
+  void RemoveAll();
+  const BoardObject* FindObject(int id) const;
+  BoardObject* FindObject(int id);
+  int ObjectAt(int x, int y) const;  // topmost hit, 0 for none
+
+  // Drawing properties (Windows colour values, red in the low byte).
+  int penWidth = 1;
+  uint32_t penColor = 0;
+  int drawRop2 = 12;   // 12 plain copy, 5 inverting
+  int brushStyle = 0;  // 0 hollow
+  uint32_t textColor = 0;
+  uint32_t textBackColor = 0xFFFFFF;
+  void SetBackColor(uint32_t colour);
+  uint32_t BackColor() const { return backColor_; }
+  // Standard pointer numbers: 0 arrow, 2 cross, 5 arrow with question mark, 14 hand.
+  void SetMousePointer(int number);
+  int MousePointer() const { return mousePointer_; }
+
+  QImage& Canvas() { return canvas_; }
+  const QImage& Canvas() const { return canvas_; }
+
+  // Events, raised in the order the handlers rely on.
+  std::function<void(int x, int y, int keyState)> onLeftButtonDown;   // LeftButtonDown
+  std::function<void(int x, int y, int keyState)> onLeftButtonUp;     // LeftButtonUp
+  std::function<void(int object)> onObjectPressed;                    // 物体左键被按下
+  std::function<void(int object)> onObjectDoubleClicked;              // 双击物体
+  std::function<void(int object, int pressed)> onObjectEntered;       // 进入物体
+  std::function<void(int object, int pressed)> onObjectLeft;          // 离开物体
+  std::function<void(int x, int y, int pressed)> onMouseMoved;        // 动画框鼠标位置改变
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  std::array<std::unique_ptr<CartoonObject>, 7> templates_;
+  QImage canvas_;
+  uint32_t backColor_ = 0xFFFFFF;
+  int mousePointer_ = 0;
+};
