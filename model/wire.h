@@ -53,6 +53,9 @@ class Wire {
   // Cached end points, in the handles' frame (terminal left, terminal top + 5).
   BoardPoint EndA() const { return endA; }
   BoardPoint EndB() const { return endB; }
+  // The line's corners as the board has them now: terminal A's line point, handle 1's,
+  // handle 2's and terminal B's; the redraw joins them with three segments.
+  std::array<BoardPoint, 4> LinePoints() const;
   CartoonBox& Board() const { return *board_; }
 
  protected:

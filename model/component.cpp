@@ -1,0 +1,36 @@
+#include "model/component.h"
+
+#include "model/component_text.h"
+#include "model/placement.h"
+#include "platform/board_operations.h"
+
+void Component::DrawFrame() {
+  bodyX = BoardGetObjectLeft(Board(), body);
+  bodyY = BoardGetObjectTop(Board(), body);
+  const int width = BoardGetObjectWidth(Board(), body);
+  const int height = BoardGetObjectHeight(Board(), body);
+  BoardDrawRectangle(Board(), bodyX, bodyY, ClampToInt32(int64_t{bodyX} + width),
+                     ClampToInt32(int64_t{bodyY} + height));
+}
+
+void Component::DrawNameLabel() {
+  Board().textColor = 0x80;
+  BoardDrawText(Board(), ClampToInt32(int64_t{BoardGetObjectLeft(Board(), body)} + 20),
+                ClampToInt32(int64_t{BoardGetObjectTop(Board(), body)} - 25), NameLabelText(*this));
+}
+
+void Component::DrawReading() {
+  Board().textColor = 0;
+  BoardDrawText(Board(), BoardGetObjectLeft(Board(), body),
+                ClampToInt32(int64_t{BoardGetObjectTop(Board(), body)} - 12), ReadingText(*this));
+}
+
+int32_t Component::GetBodyX() {
+  bodyX = BoardGetObjectLeft(Board(), body);
+  return bodyX;
+}
+
+int32_t Component::GetBodyY() {
+  bodyY = BoardGetObjectTop(Board(), body);
+  return bodyY;
+}

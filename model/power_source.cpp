@@ -1,0 +1,39 @@
+#include "model/power_source.h"
+
+#include "assets/assets.h"
+#include "model/placement.h"
+#include "platform/board_operations.h"
+#include "platform/text.h"
+
+namespace {
+constexpr Offset kTerminal1{148, 14};  // plus pole, right end
+constexpr Offset kTerminal2{2, 16};    // minus pole, left end
+constexpr Offset kGrip{80, 25};
+}  // namespace
+
+std::unique_ptr<Component> PowerSource::Clone() const {
+  return std::unique_ptr<Component>(new PowerSource(*this));
+}
+
+void PowerSource::Place(int32_t x, int32_t y) {
+  body = CreateBody(Board(), assets::PowerSourcePicture(), x, y);
+  terminal1 = CreateBeside(Board(), templates::kPlusTerminal, body, kTerminal1);
+  terminal2 = CreateBeside(Board(), templates::kMinusTerminal, body, kTerminal2);
+  ratedResistance = 0.05f;
+  ratedVoltage = 6;
+  potential1 = ratedVoltage;  // an unwired source shows its rated voltage across it
+  resistance = ratedResistance;
+  maxCurrent = 5;
+  SetName("电源" + ToText(id));
+}
+
+// The current and the short-circuit flag are the solver's; only the picture is shown.
+void PowerSource::Refresh() {
+  BoardSetObjectPicture(Board(), body, assets::PowerSourcePicture(), kTopLeftTransparent);
+}
+
+void PowerSource::MoveTo(int32_t object, int32_t x, int32_t y) {
+  MoveGrabbed(Board(), object, x, y, kGrip);
+  MoveBeside(Board(), terminal1, object, kTerminal1);
+  MoveBeside(Board(), terminal2, object, kTerminal2);
+}

@@ -1,0 +1,50 @@
+#include "model/resistor.h"
+
+#include <cmath>
+
+#include "assets/assets.h"
+#include "model/electrical.h"
+#include "model/placement.h"
+#include "platform/board_operations.h"
+#include "platform/sound.h"
+#include "platform/text.h"
+
+namespace {
+constexpr Offset kTerminal1{77, 10};
+constexpr Offset kTerminal2{0, 10};
+constexpr Offset kGrip{30, 15};
+}  // namespace
+
+std::unique_ptr<Component> Resistor::Clone() const {
+  return std::unique_ptr<Component>(new Resistor(*this));
+}
+
+void Resistor::Place(int32_t x, int32_t y) {
+  body = CreateBody(Board(), assets::ResistorPicture(), x, y);
+  terminal1 = CreateBeside(Board(), templates::kPlusTerminal, body, kTerminal1);
+  terminal2 = CreateBeside(Board(), templates::kMinusTerminal, body, kTerminal2);
+  ratedResistance = 10;
+  ratedVoltage = 2.5f;
+  resistance = ratedResistance;
+  maxCurrent = 0.5f;
+  SetName("电阻" + ToText(id));
+}
+
+// Nothing records an overload: every refresh above the maximum glows and sounds again,
+// and the first one below it shows the plain picture. Exactly at the maximum nothing changes.
+void Resistor::Refresh() {
+  current = OhmsLawCurrent(potential1, potential2, resistance);
+  const float a = std::fabs(current);
+  if (IsBelow(a, maxCurrent)) {
+    BoardSetObjectPicture(Board(), body, assets::ResistorPicture(), kTopLeftTransparent);
+  } else if (IsAbove(a, maxCurrent)) {
+    BoardSetObjectPicture(Board(), body, assets::GlowingResistorPicture(), kTopLeftTransparent);
+    PlaySoundBytes(assets::ResistorBurnSound());
+  }
+}
+
+void Resistor::MoveTo(int32_t object, int32_t x, int32_t y) {
+  MoveGrabbed(Board(), object, x, y, kGrip);
+  MoveBeside(Board(), terminal1, object, kTerminal1);
+  MoveBeside(Board(), terminal2, object, kTerminal2);
+}

@@ -1,0 +1,41 @@
+#include "model/switch.h"
+
+#include "assets/assets.h"
+#include "model/electrical.h"
+#include "model/placement.h"
+#include "platform/board_operations.h"
+#include "platform/text.h"
+
+namespace {
+constexpr Offset kTerminal1{8, 40};
+constexpr Offset kTerminal2{57, 40};
+constexpr Offset kGrip{40, 60};
+}  // namespace
+
+std::unique_ptr<Component> Switch::Clone() const {
+  return std::unique_ptr<Component>(new Switch(*this));
+}
+
+// Placed closed at its rated 0.1 ohms; the body shows the open picture until the first refresh.
+void Switch::Place(int32_t x, int32_t y) {
+  body = CreateBody(Board(), assets::OpenSwitchPicture(), x, y);
+  terminal1 = CreateBeside(Board(), templates::kPlusTerminal, body, kTerminal1);
+  terminal2 = CreateBeside(Board(), templates::kMinusTerminal, body, kTerminal2);
+  SetOpen(0);
+  ratedResistance = 0.1f;
+  resistance = ratedResistance;
+  maxCurrent = 5;
+  SetName("开关" + ToText(id));
+}
+
+void Switch::Refresh() {
+  current = OhmsLawCurrent(potential1, potential2, resistance);
+  BoardSetObjectPicture(Board(), body,
+                        IsOpen() == 0 ? assets::ClosedSwitchPicture() : assets::OpenSwitchPicture());
+}
+
+void Switch::MoveTo(int32_t object, int32_t x, int32_t y) {
+  MoveGrabbed(Board(), object, x, y, kGrip);
+  MoveBeside(Board(), terminal1, object, kTerminal1);
+  MoveBeside(Board(), terminal2, object, kTerminal2);
+}
