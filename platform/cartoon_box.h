@@ -1,6 +1,8 @@
 #pragma once
 // The drawing board 动画框1: picture objects held by integer id over a canvas.
+#include <QColor>
 #include <QImage>
+#include <QTransform>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -31,8 +33,14 @@ struct BoardObject {
   bool rotating = false;
   int stepDegrees = 0;
   int stepInterval = 0;             // ms
-  QImage image;                     // decoded picture (or rendered text)
+  int64_t nextStepAt = 0;           // board clock (ms) of the next rotation step
+  QImage image;                     // picture ready to paint, or the rendered text
 };
+
+// A Windows colour value (red in the low byte) as a Qt colour.
+inline QColor WindowsColour(uint32_t value) {
+  return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
 
 class CartoonBox : public QWidget {
   Q_OBJECT
@@ -51,6 +59,25 @@ class CartoonBox : public QWidget {
   BoardObject* FindObject(int id);
   int ObjectAt(int x, int y) const;  // topmost hit, 0 for none
 
+  // Object properties; an unknown id is ignored. Each repaints what it changed.
+  void MoveObject(int id, int x, int y);
+  void SetObjectPicture(int id, const Bytes& file, int transparentColour);
+  void SetObjectText(int id, const std::string& text);
+  void SetObjectTransparency(int id, int percent);
+  void SetObjectZoom(int id, int thousandths);
+  void SetObjectRotatable(int id, bool rotatable);
+  void SetObjectAngle(int id, double degrees);
+  void StartRotation(int id, int degreesPerStep, int intervalMs);
+  void StopRotation(int id);
+
+  // Where an object is drawn: picture pixels to board pixels.
+  QTransform ObjectTransform(const BoardObject& object) const;
+  QRect ObjectBounds(const BoardObject& object) const;
+
+  // The object pressed while the left button is down: an id, -1 when the
+  // press hit nothing or the object is gone, 0 while the button is up.
+  int PressedObject() const;
+
   // Drawing properties (Windows colour values, red in the low byte).
   int penWidth = 1;
   uint32_t penColor = 0;
@@ -64,7 +91,8 @@ class CartoonBox : public QWidget {
   void SetMousePointer(int number);
   int MousePointer() const { return mousePointer_; }
 
-  QImage& Canvas() { return canvas_; }
+  // At least the board's size; grows with the board, keeping what is drawn.
+  QImage& Canvas();
   const QImage& Canvas() const { return canvas_; }
 
   // Events, raised in the order the handlers rely on.
@@ -86,6 +114,11 @@ class CartoonBox : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void RepaintObject(const BoardObject& object);
+  void GrowCanvas(QSize size);
+  void RaiseMoveEvents(int x, int y);
+  void StepRotations();
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
   std::array<std::unique_ptr<CartoonObject>, 7> templates_;

@@ -1,0 +1,135 @@
+#include "platform/board_operations.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+
+int BoardCreateObject(CartoonBox& board, const CartoonObject& from, int x, int y) {
+  return board.CreateObject(from, x, y);
+}
+
+void BoardDestroyObjects(CartoonBox& board, std::initializer_list<int> ids) {
+  for (int id : ids)
+    if (id != 0) board.DestroyObject(id);
+}
+
+void BoardLoadContent(CartoonBox& board, const Bytes&) { board.RemoveAll(); }
+
+void BoardMoveObject(CartoonBox& board, int id, int x, int y) { board.MoveObject(id, x, y); }
+
+int BoardGetObjectLeft(const CartoonBox& board, int id) {
+  const BoardObject* object = board.FindObject(id);
+  return object ? object->x : 0;
+}
+
+int BoardGetObjectTop(const CartoonBox& board, int id) {
+  const BoardObject* object = board.FindObject(id);
+  return object ? object->y : 0;
+}
+
+// The picture's own size: zoom and angle change how it is drawn, not its size.
+int BoardGetObjectWidth(const CartoonBox& board, int id) {
+  const BoardObject* object = board.FindObject(id);
+  return object ? object->image.width() : 0;
+}
+
+int BoardGetObjectHeight(const CartoonBox& board, int id) {
+  const BoardObject* object = board.FindObject(id);
+  return object ? object->image.height() : 0;
+}
+
+void BoardSetObjectPicture(CartoonBox& board, int id, const Bytes& file, int transparent) {
+  board.SetObjectPicture(id, file, transparent);
+}
+
+void BoardSetObjectText(CartoonBox& board, int id, const std::string& text) {
+  board.SetObjectText(id, text);
+}
+
+void BoardSetObjectTransparency(CartoonBox& board, int id, int percent) {
+  board.SetObjectTransparency(id, percent);
+}
+
+void BoardSetObjectZoom(CartoonBox& board, int id, int thousandths) {
+  board.SetObjectZoom(id, thousandths);
+}
+
+void BoardSetObjectRotatable(CartoonBox& board, int id, bool rotatable) {
+  board.SetObjectRotatable(id, rotatable);
+}
+
+void BoardSetObjectAngle(CartoonBox& board, int id, int degrees) {
+  board.SetObjectAngle(id, degrees);
+}
+
+void BoardStartRotation(CartoonBox& board, int id, int degreesPerStep, int intervalMs) {
+  board.StartRotation(id, degreesPerStep, intervalMs);
+}
+
+void BoardStopRotation(CartoonBox& board, int id) { board.StopRotation(id); }
+
+// ---- canvas ----------------------------------------------------------------
+
+namespace {
+
+constexpr int kInvertingRop = 5;
+
+// A painter on the canvas with the board's pen: round ends as a wide pen has,
+// no antialiasing so an inverting figure drawn twice cancels exactly.
+class CanvasPainter : public QPainter {
+ public:
+  explicit CanvasPainter(CartoonBox& board) : QPainter(&board.Canvas()) {
+    setRenderHint(QPainter::Antialiasing, false);
+    setPen(QPen(WindowsColour(board.penColor), std::max(board.penWidth, 1), Qt::SolidLine,
+                Qt::RoundCap, Qt::RoundJoin));
+    if (board.drawRop2 == kInvertingRop) setCompositionMode(QPainter::RasterOp_NotDestination);
+  }
+};
+
+// The canvas area a figure between two points touches, with the pen around it.
+QRect TouchedArea(const CartoonBox& board, int x1, int y1, int x2, int y2) {
+  const int margin = std::max(board.penWidth, 1) + 1;
+  return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)))
+      .adjusted(-margin, -margin, margin, margin);
+}
+
+}  // namespace
+
+void BoardClearCanvas(CartoonBox& board) {
+  board.Canvas().fill(WindowsColour(board.BackColor()));
+  board.update();
+}
+
+void BoardDrawLine(CartoonBox& board, int x1, int y1, int x2, int y2) {
+  {
+    CanvasPainter painter(board);
+    painter.drawLine(x1, y1, x2, y2);
+  }
+  board.update(TouchedArea(board, x1, y1, x2, y2));
+}
+
+// BrushStyle 0 leaves the inside alone; any other style fills it with the pen colour.
+void BoardDrawRectangle(CartoonBox& board, int x1, int y1, int x2, int y2) {
+  {
+    CanvasPainter painter(board);
+    if (board.brushStyle != 0) painter.setBrush(WindowsColour(board.penColor));
+    painter.drawRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
+  }
+  board.update(TouchedArea(board, x1, y1, x2, y2));
+}
+
+// The text's top-left at (x, y), on a box of the text background colour.
+void BoardDrawText(CartoonBox& board, int x, int y, const std::string& text) {
+  const QString shown = QString::fromStdString(text);
+  const int flags = Qt::AlignLeft | Qt::AlignTop;
+  const QRect area = QFontMetrics(board.font())
+                         .boundingRect(QRect(x, y, 1 << 16, 1 << 16), flags, shown);
+  {
+    QPainter painter(&board.Canvas());
+    painter.setFont(board.font());
+    painter.fillRect(area, WindowsColour(board.textBackColor));
+    painter.setPen(WindowsColour(board.textColor));
+    painter.drawText(area, flags, shown);
+  }
+  board.update(area);
+}

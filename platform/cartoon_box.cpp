@@ -1,0 +1,404 @@
+#include "platform/cartoon_box.h"
+
+#include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/fatal_error.h"
+#include "platform/picture_decoder.h"
+
+namespace {
+
+constexpr int kRotationTickMs = 5;
+
+// Windows key-state flags of a mouse event.
+int KeyState(const QMouseEvent* event) {
+  int keys = 0;
+  if (event->buttons() & Qt::LeftButton) keys |= 0x01;
+  if (event->buttons() & Qt::RightButton) keys |= 0x02;
+  if (event->modifiers() & Qt::ShiftModifier) keys |= 0x04;
+  if (event->modifiers() & Qt::ControlModifier) keys |= 0x08;
+  if (event->buttons() & Qt::MiddleButton) keys |= 0x10;
+  return keys;
+}
+
+QImage RenderText(const std::string& text, const QFont& font) {
+  const QString shown = QString::fromStdString(text);
+  const int flags = Qt::AlignLeft | Qt::AlignTop;
+  const QRect area = QFontMetrics(font).boundingRect(QRect(0, 0, 1 << 16, 1 << 16), flags, shown);
+  if (area.isEmpty()) return QImage();
+  QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(QRect(QPoint(0, 0), area.size()), flags, shown);
+  return image;
+}
+
+Qt::CursorShape PointerShape(int number) {
+  switch (number) {
+    case 2: return Qt::CrossCursor;
+    case 5: return Qt::WhatsThisCursor;
+    case 14: return Qt::PointingHandCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
+
+}  // namespace
+
+struct CartoonBox::Impl {
+  std::map<int, BoardObject> objects;  // ids grow in creation order: newest last
+  int nextId = 1;
+  int pressed = 0;
+  int lastEntered = 0;
+  QTimer rotationTimer;
+  QElapsedTimer clock;
+};
+
+CartoonBox::CartoonBox(QWidget* parent) : QWidget(parent), impl_(std::make_unique<Impl>()) {
+  setObjectName(QStringLiteral("动画框1"));
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  for (size_t i = 0; i < templates_.size(); ++i)
+    templates_[i] = std::make_unique<CartoonObject>("动画物体" + std::to_string(i + 1));
+  impl_->clock.start();
+  impl_->rotationTimer.setInterval(kRotationTickMs);
+  connect(&impl_->rotationTimer, &QTimer::timeout, this, [this] { StepRotations(); });
+  GrowCanvas(size());
+}
+
+CartoonBox::~CartoonBox() = default;
+
+CartoonObject& CartoonBox::Template(int number) {
+  if (number < 1 || number > int(templates_.size()))
+    FatalError("no board template " + std::to_string(number));
+  return *templates_[size_t(number - 1)];
+}
+
+// ---- object store ----------------------------------------------------------
+
+int CartoonBox::CreateObject(const CartoonObject& from, int x, int y) {
+  const int id = impl_->nextId++;
+  BoardObject& object = impl_->objects[id];
+  object.id = id;
+  object.x = x;
+  object.y = y;
+  object.picture = from.Picture();
+  object.image = MaskedPicture(object.picture, kNoTransparentColour);
+  RepaintObject(object);
+  return id;
+}
+
+void CartoonBox::DestroyObject(int id) {
+  auto found = impl_->objects.find(id);
+  if (found == impl_->objects.end()) return;
+  RepaintObject(found->second);
+  impl_->objects.erase(found);
+  if (impl_->pressed == id) impl_->pressed = -1;
+  // Forgotten silently: a later left event must not name an id that may be reused.
+  if (impl_->lastEntered == id) impl_->lastEntered = 0;
+}
+
+void CartoonBox::RemoveAll() {
+  impl_->objects.clear();
+  impl_->nextId = 1;
+  if (impl_->pressed > 0) impl_->pressed = -1;
+  impl_->lastEntered = 0;
+  impl_->rotationTimer.stop();
+  update();
+}
+
+const BoardObject* CartoonBox::FindObject(int id) const {
+  auto found = impl_->objects.find(id);
+  return found == impl_->objects.end() ? nullptr : &found->second;
+}
+
+BoardObject* CartoonBox::FindObject(int id) {
+  auto found = impl_->objects.find(id);
+  return found == impl_->objects.end() ? nullptr : &found->second;
+}
+
+int CartoonBox::PressedObject() const { return impl_->pressed; }
+
+// ---- geometry and hit test -------------------------------------------------
+
+// Zoom and angle both act about the object's centre, so a shrunken or turned
+// object stays centred where its full-size picture would be.
+QTransform CartoonBox::ObjectTransform(const BoardObject& object) const {
+  const double halfWidth = object.image.width() / 2.0;
+  const double halfHeight = object.image.height() / 2.0;
+  const double scale = std::max(object.zoom, 0) / 1000.0;
+  QTransform transform;
+  transform.translate(object.x + halfWidth, object.y + halfHeight);
+  if (object.rotatable) transform.rotate(object.angle);
+  transform.scale(scale, scale);
+  transform.translate(-halfWidth, -halfHeight);
+  return transform;
+}
+
+QRect CartoonBox::ObjectBounds(const BoardObject& object) const {
+  if (object.image.isNull()) return QRect();
+  return ObjectTransform(object)
+      .mapRect(QRectF(object.image.rect()))
+      .toAlignedRect()
+      .adjusted(-1, -1, 1, 1);
+}
+
+namespace {
+
+// Transparent pixels do not hit; a text hits anywhere in its rectangle.
+bool Hits(const BoardObject& object, const QTransform& transform, int x, int y) {
+  bool invertible = false;
+  const QTransform inverse = transform.inverted(&invertible);
+  if (!invertible) return false;
+  const QPointF local = inverse.map(QPointF(x + 0.5, y + 0.5));
+  const int px = int(std::floor(local.x()));
+  const int py = int(std::floor(local.y()));
+  if (px < 0 || py < 0 || px >= object.image.width() || py >= object.image.height()) return false;
+  if (object.showsText) return true;
+  return qAlpha(reinterpret_cast<const QRgb*>(object.image.constScanLine(py))[px]) != 0;
+}
+
+}  // namespace
+
+int CartoonBox::ObjectAt(int x, int y) const {
+  for (auto it = impl_->objects.rbegin(); it != impl_->objects.rend(); ++it) {
+    const BoardObject& object = it->second;
+    if (object.image.isNull() || !ObjectBounds(object).contains(x, y)) continue;
+    if (Hits(object, ObjectTransform(object), x, y)) return object.id;
+  }
+  return 0;
+}
+
+// ---- object properties -----------------------------------------------------
+
+void CartoonBox::RepaintObject(const BoardObject& object) {
+  const QRect bounds = ObjectBounds(object);
+  if (!bounds.isEmpty()) update(bounds);
+}
+
+void CartoonBox::MoveObject(int id, int x, int y) {
+  BoardObject* object = FindObject(id);
+  if (!object || (object->x == x && object->y == y)) return;
+  RepaintObject(*object);
+  object->x = x;
+  object->y = y;
+  RepaintObject(*object);
+}
+
+void CartoonBox::SetObjectPicture(int id, const Bytes& file, int transparentColour) {
+  BoardObject* object = FindObject(id);
+  if (!object) return;
+  // A redraw sets every picture again; an unchanged one costs a compare only.
+  if (!object->showsText && object->transparentColour == transparentColour &&
+      object->picture == file)
+    return;
+  RepaintObject(*object);
+  object->picture = file;
+  object->transparentColour = transparentColour;
+  object->showsText = false;
+  object->text.clear();
+  object->image = MaskedPicture(file, transparentColour);
+  RepaintObject(*object);
+}
+
+void CartoonBox::SetObjectText(int id, const std::string& text) {
+  BoardObject* object = FindObject(id);
+  if (!object || (object->showsText && object->text == text)) return;
+  RepaintObject(*object);
+  object->text = text;
+  object->showsText = true;
+  object->image = RenderText(text, font());
+  RepaintObject(*object);
+}
+
+void CartoonBox::SetObjectTransparency(int id, int percent) {
+  BoardObject* object = FindObject(id);
+  if (!object || object->transparency == percent) return;
+  object->transparency = percent;
+  RepaintObject(*object);
+}
+
+void CartoonBox::SetObjectZoom(int id, int thousandths) {
+  BoardObject* object = FindObject(id);
+  if (!object || object->zoom == thousandths) return;
+  RepaintObject(*object);
+  object->zoom = thousandths;
+  RepaintObject(*object);
+}
+
+void CartoonBox::SetObjectRotatable(int id, bool rotatable) {
+  BoardObject* object = FindObject(id);
+  if (!object || object->rotatable == rotatable) return;
+  RepaintObject(*object);
+  object->rotatable = rotatable;
+  RepaintObject(*object);
+}
+
+// The angle is kept for every object but turns only a rotatable one.
+void CartoonBox::SetObjectAngle(int id, double degrees) {
+  BoardObject* object = FindObject(id);
+  if (!object || object->angle == degrees) return;
+  RepaintObject(*object);
+  object->angle = degrees;
+  RepaintObject(*object);
+}
+
+// A rotation turns its object whether or not it was made rotatable before:
+// the motor starts its rotor without that step.
+void CartoonBox::StartRotation(int id, int degreesPerStep, int intervalMs) {
+  BoardObject* object = FindObject(id);
+  if (!object) return;
+  RepaintObject(*object);
+  object->rotatable = true;
+  object->rotating = true;
+  object->stepDegrees = degreesPerStep;
+  object->stepInterval = intervalMs;
+  object->nextStepAt = impl_->clock.elapsed() + std::max(intervalMs, 0);
+  if (!impl_->rotationTimer.isActive()) impl_->rotationTimer.start();
+}
+
+void CartoonBox::StopRotation(int id) {
+  BoardObject* object = FindObject(id);
+  if (object) object->rotating = false;
+}
+
+void CartoonBox::StepRotations() {
+  const int64_t now = impl_->clock.elapsed();
+  bool anyRotating = false;
+  for (auto& [id, object] : impl_->objects) {
+    if (!object.rotating) continue;
+    anyRotating = true;
+    if (now < object.nextStepAt) continue;
+    // Steps missed while the loop was busy are caught up at once, so the
+    // speed does not depend on how often the timer gets through.
+    const int64_t interval = std::max(object.stepInterval, 1);
+    const int64_t steps = (now - object.nextStepAt) / interval + 1;
+    RepaintObject(object);
+    object.angle = std::fmod(object.angle + double(steps) * object.stepDegrees, 360.0);
+    object.nextStepAt += steps * interval;
+    RepaintObject(object);
+  }
+  if (!anyRotating) impl_->rotationTimer.stop();
+}
+
+// ---- board properties ------------------------------------------------------
+
+// Setting the background clears the canvas to it, as emptying a board and
+// whitening it must not leave the old drawing behind.
+void CartoonBox::SetBackColor(uint32_t colour) {
+  backColor_ = colour;
+  canvas_.fill(WindowsColour(colour));
+  update();
+}
+
+void CartoonBox::SetMousePointer(int number) {
+  mousePointer_ = number;
+  setCursor(PointerShape(number));
+}
+
+QImage& CartoonBox::Canvas() {
+  GrowCanvas(size());
+  return canvas_;
+}
+
+void CartoonBox::GrowCanvas(QSize size) {
+  const QSize grown = canvas_.size().expandedTo(size);
+  if (grown == canvas_.size()) return;
+  QImage canvas(grown, QImage::Format_RGB32);
+  canvas.fill(WindowsColour(backColor_));
+  if (!canvas_.isNull()) {
+    QPainter painter(&canvas);
+    painter.drawImage(0, 0, canvas_);
+  }
+  canvas_ = std::move(canvas);
+}
+
+// ---- painting --------------------------------------------------------------
+
+void CartoonBox::paintEvent(QPaintEvent* event) {
+  GrowCanvas(size());
+  const QRect dirty = event->rect();
+  QPainter painter(this);
+  painter.drawImage(dirty.topLeft(), canvas_, dirty);
+  for (const auto& [id, object] : impl_->objects) {
+    if (object.image.isNull() || object.transparency >= 100) continue;
+    if (!ObjectBounds(object).intersects(dirty)) continue;
+    const QTransform transform = ObjectTransform(object);
+    painter.setTransform(transform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          transform.type() > QTransform::TxTranslate);
+    painter.setOpacity(1.0 - std::max(object.transparency, 0) / 100.0);
+    painter.drawImage(0, 0, object.image);
+  }
+}
+
+void CartoonBox::resizeEvent(QResizeEvent* event) {
+  GrowCanvas(size());
+  QWidget::resizeEvent(event);
+}
+
+// ---- mouse events ----------------------------------------------------------
+// Handlers may create and destroy objects, so nothing is held across a call.
+
+void CartoonBox::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const QPoint point = event->position().toPoint();
+  impl_->pressed = -1;
+  if (onLeftButtonDown) onLeftButtonDown(point.x(), point.y(), KeyState(event));
+  // Looked up after the handler: a body it placed under the point is pressed.
+  const int hit = ObjectAt(point.x(), point.y());
+  impl_->pressed = hit ? hit : -1;
+  if (onObjectPressed) onObjectPressed(hit);
+}
+
+// Qt delivers the second press of a double-click here instead of to
+// mousePressEvent; the button is down again, so the pressed object is set.
+void CartoonBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const QPoint point = event->position().toPoint();
+  const int hit = ObjectAt(point.x(), point.y());
+  impl_->pressed = hit ? hit : -1;
+  if (onObjectDoubleClicked) onObjectDoubleClicked(hit);
+}
+
+void CartoonBox::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint point = event->position().toPoint();
+  RaiseMoveEvents(point.x(), point.y());
+}
+
+void CartoonBox::RaiseMoveEvents(int x, int y) {
+  const int hit = ObjectAt(x, y);
+  if (impl_->lastEntered != 0 && impl_->lastEntered != hit) {
+    const int left = impl_->lastEntered;
+    impl_->lastEntered = 0;
+    if (onObjectLeft) onObjectLeft(left, impl_->pressed);
+  }
+  if (hit != 0 && hit != impl_->lastEntered && FindObject(hit)) {
+    impl_->lastEntered = hit;
+    if (onObjectEntered) onObjectEntered(hit, impl_->pressed);
+  }
+  if (onMouseMoved) onMouseMoved(x, y, impl_->pressed);
+}
+
+void CartoonBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const QPoint point = event->position().toPoint();
+  if (onLeftButtonUp) onLeftButtonUp(point.x(), point.y(), KeyState(event));
+  impl_->pressed = 0;
+}
+
+void CartoonBox::leaveEvent(QEvent* event) {
+  if (impl_->lastEntered != 0) {
+    const int left = impl_->lastEntered;
+    impl_->lastEntered = 0;
+    if (onObjectLeft) onObjectLeft(left, impl_->pressed);
+  }
+  QWidget::leaveEvent(event);
+}

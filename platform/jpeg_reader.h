@@ -1,0 +1,8 @@
+#pragma once
+// JPEG files read with libjpeg directly.
+#include <QImage>
+#include <cstddef>
+
+bool LooksLikeJpeg(const char* data, size_t size);
+// A null image when the bytes are not a readable JPEG.
+QImage ReadJpeg(const char* data, size_t size);

@@ -1,0 +1,77 @@
+#include "platform/picture_decoder.h"
+
+#include <QByteArray>
+#include <map>
+#include <unordered_map>
+
+#include "platform/cartoon_box.h"
+#include "platform/jpeg_reader.h"
+
+namespace {
+
+struct CachedPicture {
+  QImage decoded;
+  std::map<int, QImage> masked;  // by transparent colour
+};
+
+// Keyed by the bytes themselves: a lookup hashes and compares, it never copies.
+std::unordered_map<Bytes, CachedPicture>& Cache() {
+  static std::unordered_map<Bytes, CachedPicture> pictures;
+  return pictures;
+}
+
+int decodeCount = 0;
+
+QImage Decode(const Bytes& file) {
+  ++decodeCount;
+  if (LooksLikeJpeg(file.data(), file.size())) return ReadJpeg(file.data(), file.size());
+  QImage image = QImage::fromData(
+      QByteArray::fromRawData(file.data(), static_cast<qsizetype>(file.size())));
+  // The reader was handed the caller's bytes without a copy; detach so the
+  // cached image owns its pixels.
+  image.detach();
+  return image;
+}
+
+CachedPicture& Entry(const Bytes& file) {
+  auto& pictures = Cache();
+  auto found = pictures.find(file);
+  if (found != pictures.end()) return found->second;
+  return pictures.emplace(file, CachedPicture{Decode(file), {}}).first->second;
+}
+
+QRgb WindowsColourAsRgb(int colour) {
+  return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+QImage Mask(const QImage& decoded, int transparentColour) {
+  if (decoded.isNull()) return QImage();
+  QImage image = decoded.convertToFormat(QImage::Format_ARGB32);
+  if (transparentColour != kNoTransparentColour) {
+    const QRgb key = transparentColour == kTopLeftTransparent
+                         ? reinterpret_cast<const QRgb*>(image.constScanLine(0))[0]
+                         : WindowsColourAsRgb(transparentColour);
+    for (int y = 0; y < image.height(); ++y) {
+      QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+      for (int x = 0; x < image.width(); ++x)
+        if (row[x] == key) row[x] = 0;
+    }
+  }
+  return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+}  // namespace
+
+QImage DecodePicture(const Bytes& file) { return Entry(file).decoded; }
+
+int PictureDecodeCount() { return decodeCount; }
+
+QImage MaskedPicture(const Bytes& file, int transparentColour) {
+  if (transparentColour < 0 && transparentColour != kTopLeftTransparent)
+    transparentColour = kNoTransparentColour;
+  CachedPicture& entry = Entry(file);
+  auto found = entry.masked.find(transparentColour);
+  if (found != entry.masked.end()) return found->second;
+  return entry.masked.emplace(transparentColour, Mask(entry.decoded, transparentColour))
+      .first->second;
+}

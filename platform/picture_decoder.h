@@ -1,0 +1,19 @@
+#pragma once
+// Whole picture files (BMP, GIF, JPEG) turned into images, decoded once per
+// distinct byte string: the board sets the same few pictures over and over.
+#include <QImage>
+
+#include "platform/bytes.h"
+
+// BMP and GIF through Qt's readers, JPEG (bytes starting FF D8) through
+// libjpeg. Bytes that do not decode give a null (0x0) image.
+QImage DecodePicture(const Bytes& file);
+
+// How many real decodes have happened; a cache hit does not count.
+int PictureDecodeCount();
+
+// The picture ready to paint (premultiplied ARGB) with the given colour made
+// transparent: kTopLeftTransparent takes the colour of the top-left pixel, a value of 0
+// or more is a Windows colour (red in the low byte), anything else keeps every
+// pixel. Cached per (bytes, transparent colour).
+QImage MaskedPicture(const Bytes& file, int transparentColour);

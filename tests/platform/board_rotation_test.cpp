@@ -1,0 +1,55 @@
+// Rotations stepped by the board's own timer.
+#include <QTest>
+#include <cmath>
+
+#include "board_fixture.h"
+
+namespace {
+
+class BoardRotationTest : public BoardTest {
+ protected:
+  BoardRotationTest() : id(Create(SolidPicture(60, 60, Qt::red), 100, 100)) {}
+  double Angle() { return board.FindObject(id)->angle; }
+  int id;
+};
+
+TEST_F(BoardRotationTest, AdvancesInStepsUntilStoppedWhereItIs) {
+  BoardStartRotation(board, id, 40, 10);
+  EXPECT_TRUE(board.FindObject(id)->rotatable);  // a rotor is started without that step
+  QTest::qWait(120);
+  const double turned = Angle();
+  EXPECT_GT(turned, 0);
+  EXPECT_EQ(std::fmod(turned, 40.0), 0);
+
+  BoardStopRotation(board, id);
+  QTest::qWait(60);
+  EXPECT_EQ(Angle(), turned);
+}
+
+TEST_F(BoardRotationTest, NewStartReplacesTheRunningRotation) {
+  BoardStartRotation(board, id, 40, 10);
+  QTest::qWait(50);
+  BoardStartRotation(board, id, 7, 5);
+  const double before = Angle();
+  EXPECT_EQ(board.FindObject(id)->stepDegrees, 7);
+  QTest::qWait(60);
+  const double turned = std::fmod(Angle() - before + 360.0, 360.0);
+  EXPECT_GT(turned, 0);
+  EXPECT_EQ(std::fmod(turned, 7.0), 0);
+}
+
+TEST_F(BoardRotationTest, AngleStaysWithinOneTurn) {
+  BoardStartRotation(board, id, 170, 1);
+  QTest::qWait(60);
+  EXPECT_LT(Angle(), 360);
+  EXPECT_GE(Angle(), 0);
+}
+
+TEST_F(BoardRotationTest, DestroyingARotatingObjectIsSafe) {
+  BoardStartRotation(board, id, 40, 5);
+  BoardDestroyObjects(board, {id});
+  QTest::qWait(20);
+  EXPECT_EQ(board.FindObject(id), nullptr);
+}
+
+}  // namespace
