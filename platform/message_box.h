@@ -5,6 +5,7 @@
 // Windows message-box flags and answers, as the program's callers pass them.
 enum MessageBoxFlags : int {
   kMbOk = 0,
+  kMbOkStop = 0x10,
   kMbYesNoCancelQuestion = 0x23,
   kMbOkExclamation = 0x30,
   kMbOkInformation = 0x40,

@@ -9,3 +9,8 @@ void PlaySoundBytes(const Bytes& wav);
 
 // Tests watch what is played; an empty observer removes it.
 void SetSoundObserver(std::function<void(const Bytes& wav)> observer);
+
+// Whether the bytes are a WAV file the player can decode.
+bool IsPlayableWav(const Bytes& wav);
+// Whether a sound is still queued on the audio device.
+bool IsSoundPlaying();
