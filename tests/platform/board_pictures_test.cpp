@@ -30,16 +30,19 @@ TEST(PictureDecoder, UnreadableBytesGiveAnEmptyImage) {
   const Bytes cases[] = {
       Bytes(),
       Bytes("not a picture"),
-      Bytes("\xFF\xD8\xFF\xE0garbage", 11),                   // a JPEG start, then nothing sane
-      SolidPicture(40, 40, Qt::red, "JPG").substr(0, 200),  // cut off
-      RedBlockGif().substr(0, 20),
+      Bytes("\xFF\xD8\xFF\xE0garbage", 11),  // a JPEG start, then nothing sane
+      Bytes("\xFF\xD8", 2),
+      RedBlockGif().substr(0, 20),           // header and palette only
+      Bytes("BM\x10\x00\x00\x00", 6),
   };
-  for (const Bytes& file : cases) {
-    const QImage image = DecodePicture(file);
-    EXPECT_TRUE(image.isNull() || image.width() > 0) << file.size();
-  }
-  EXPECT_TRUE(DecodePicture(Bytes("\xFF\xD8\xFF\xE0garbage", 11)).isNull());
-  EXPECT_TRUE(DecodePicture("not a picture").isNull());
+  for (const Bytes& file : cases) EXPECT_TRUE(DecodePicture(file).isNull()) << file.size();
+}
+
+// libjpeg fills a cut-off file's missing rows; what matters is that it returns.
+TEST(PictureDecoder, CutOffJpegStillReturns) {
+  const Bytes jpeg = SolidPicture(40, 40, Qt::red, "JPG");
+  for (size_t length : {size_t(3), size_t(100), jpeg.size() / 2, jpeg.size() - 2})
+    DecodePicture(jpeg.substr(0, length));
 }
 
 TEST(PictureDecoder, SameBytesAreDecodedOnce) {
