@@ -261,6 +261,7 @@ void CartoonBox::StartRotation(int id, int degreesPerStep, int intervalMs) {
   object->stepDegrees = degreesPerStep;
   object->stepInterval = intervalMs;
   object->nextStepAt = impl_->clock.elapsed() + std::max(intervalMs, 0);
+  RepaintObject(*object);
   if (!impl_->rotationTimer.isActive()) impl_->rotationTimer.start();
 }
 

@@ -14,12 +14,13 @@ class BoardRotationTest : public BoardTest {
 };
 
 TEST_F(BoardRotationTest, AdvancesInStepsUntilStoppedWhereItIs) {
-  BoardStartRotation(board, id, 40, 10);
+  // 3 degrees divide a whole turn, so the steps show even after a wrap.
+  BoardStartRotation(board, id, 3, 10);
   EXPECT_TRUE(board.FindObject(id)->rotatable);  // a rotor is started without that step
-  QTest::qWait(120);
+  QTest::qWait(100);
   const double turned = Angle();
   EXPECT_GT(turned, 0);
-  EXPECT_EQ(std::fmod(turned, 40.0), 0);
+  EXPECT_EQ(std::fmod(turned, 3.0), 0);
 
   BoardStopRotation(board, id);
   QTest::qWait(60);
@@ -29,10 +30,10 @@ TEST_F(BoardRotationTest, AdvancesInStepsUntilStoppedWhereItIs) {
 TEST_F(BoardRotationTest, NewStartReplacesTheRunningRotation) {
   BoardStartRotation(board, id, 40, 10);
   QTest::qWait(50);
-  BoardStartRotation(board, id, 7, 5);
+  BoardStartRotation(board, id, 7, 20);
   const double before = Angle();
   EXPECT_EQ(board.FindObject(id)->stepDegrees, 7);
-  QTest::qWait(60);
+  QTest::qWait(100);  // about 5 steps; 51 would wrap past a whole turn
   const double turned = std::fmod(Angle() - before + 360.0, 360.0);
   EXPECT_GT(turned, 0);
   EXPECT_EQ(std::fmod(turned, 7.0), 0);
