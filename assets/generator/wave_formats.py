@@ -91,18 +91,20 @@ def _block(channels):
 def ms_adpcm_stereo(left, right, rate, block_align=1024):
     """Stereo 4-bit Microsoft ADPCM with the standard coefficient table and a fact chunk.
 
-    The last block is shorter when the sound does not fill it, as Windows'
-    own encoder writes it.
+    The last block is filled up with silence: decoders that go by blocks
+    (SDL drops a short last block) then play the whole sound, and the fact
+    chunk gives its true length to those that honour it.
     """
     channels = 2
     per_block = (block_align - 7 * channels) * 8 // (4 * channels) + 2
     frames = len(left)
-    assert frames == len(right) and frames % per_block != 1
-    left16 = [_to_s16(s) for s in left]
-    right16 = [_to_s16(s) for s in right]
+    assert frames == len(right)
+    padded = -(-frames // per_block) * per_block
+    left16 = [_to_s16(s) for s in left] + [0] * (padded - frames)
+    right16 = [_to_s16(s) for s in right] + [0] * (padded - frames)
     data = bytearray()
-    for start in range(0, frames, per_block):
-        end = min(frames, start + per_block)
+    for start in range(0, padded, per_block):
+        end = start + per_block
         data += _block([left16[start:end], right16[start:end]])
     average_bytes = rate * block_align // per_block
     fmt = struct.pack('<HHIIHHHHH', 2, channels, rate, average_bytes, block_align, 4,
