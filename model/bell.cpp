@@ -16,7 +16,9 @@ constexpr Offset kGrip{35, 35};
 constexpr double kRingingCurrent = 0.1;  // amperes; rings above it, below the maximum
 }  // namespace
 
-std::unique_ptr<Component> Bell::Clone() const { return std::unique_ptr<Component>(new Bell(*this)); }
+std::unique_ptr<Component> Bell::Clone() const {
+  return std::unique_ptr<Component>(new Bell(*this));
+}
 
 void Bell::Place(int32_t x, int32_t y) {
   body = CreateBody(Board(), assets::BellPicture(), x, y);

@@ -25,7 +25,9 @@ const Bytes* BulbPicture(float a, float m) {
 }
 }  // namespace
 
-std::unique_ptr<Component> Bulb::Clone() const { return std::unique_ptr<Component>(new Bulb(*this)); }
+std::unique_ptr<Component> Bulb::Clone() const {
+  return std::unique_ptr<Component>(new Bulb(*this));
+}
 
 void Bulb::Place(int32_t x, int32_t y) {
   body = CreateBody(Board(), assets::DarkBulbPicture(), x, y);

@@ -27,7 +27,9 @@ int32_t StepInterval(float a, float maxCurrent) {
 }
 }  // namespace
 
-std::unique_ptr<Component> Motor::Clone() const { return std::unique_ptr<Component>(new Motor(*this)); }
+std::unique_ptr<Component> Motor::Clone() const {
+  return std::unique_ptr<Component>(new Motor(*this));
+}
 
 void Motor::Place(int32_t x, int32_t y) {
   body = CreateBody(Board(), assets::MotorPicture(), x, y);

@@ -30,8 +30,8 @@ void Switch::Place(int32_t x, int32_t y) {
 
 void Switch::Refresh() {
   current = OhmsLawCurrent(potential1, potential2, resistance);
-  BoardSetObjectPicture(Board(), body,
-                        IsOpen() == 0 ? assets::ClosedSwitchPicture() : assets::OpenSwitchPicture());
+  BoardSetObjectPicture(
+      Board(), body, IsOpen() == 0 ? assets::ClosedSwitchPicture() : assets::OpenSwitchPicture());
 }
 
 void Switch::MoveTo(int32_t object, int32_t x, int32_t y) {

@@ -8,7 +8,7 @@
 namespace {
 constexpr int kHandleZoom = 700;  // thousandths: handles show at 70 % until hovered
 constexpr int kHandleTransparency = 50;
-constexpr int64_t kNearLine = 10;   // ends closer than this in x (or y) share a column (row)
+constexpr int64_t kNearLine = 10;  // ends closer than this in x (or y) share a column (row)
 constexpr int64_t kSnapWindow = 19;
 
 // Every position the wire computes is in the frame of a handle's top-left corner, whose
@@ -101,7 +101,7 @@ void Wire::DragHandle(int32_t n, int32_t x, int32_t y) {
     const int64_t below = int64_t{y} - end.y;
     if (right >= 1 && right <= kSnapWindow) px = int64_t{end.x} + 20;  // held off the column
     if (below >= -kSnapWindow && below <= kSnapWindow) py = int64_t{end.y} + 5;  // joins the row
-    if (-right >= 0 && -right <= kSnapWindow) px = int64_t{end.x} + 5;  // joins the column
+    if (-right >= 0 && -right <= kSnapWindow) px = int64_t{end.x} + 5;           // joins the column
   }
   const int32_t handle = GetHandle(n);
   BoardMoveObject(Board(), handle, ClampToInt32(px - 5), ClampToInt32(py - 5));

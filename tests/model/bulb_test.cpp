@@ -1,7 +1,8 @@
 // The bulb's brightness steps at m/5, m/3 and m/1.5 (with the allowance) and at m (exact).
+#include "model/bulb.h"
+
 #include <cmath>
 
-#include "model/bulb.h"
 #include "tests/model/board_fixture.h"
 
 namespace {

@@ -69,8 +69,9 @@ using ComponentTest = BoardFixture;
 TEST_F(ComponentTest, NewComponentAnswersZeroEverywhere) {
   for (const KindCase& k : kKinds) {
     auto c = k.make(board);
-    EXPECT_EQ(Describe(*c), " id 0 body 0 t 0,0 at 0,0 p 0,0 U 0 Imax 0 I 0 R 0 Rr 0 moved 0 "
-                            "nodes 0,0 extras 0,0,0,0,0,0")
+    EXPECT_EQ(Describe(*c),
+              " id 0 body 0 t 0,0 at 0,0 p 0,0 U 0 Imax 0 I 0 R 0 Rr 0 moved 0 "
+              "nodes 0,0 extras 0,0,0,0,0,0")
         << k.word;
   }
 }
@@ -208,7 +209,7 @@ struct NameLabelCase {
 
 TEST_F(ComponentTest, NameLabelIsMarkedOnlyMoreThanTheAllowanceAboveMaximum) {
   const float m = 0.5f;
-  const float oneStep = std::nextafter(m, 1.0f);  // 6e-8 above
+  const float oneStep = std::nextafter(m, 1.0f);         // 6e-8 above
   const float twoSteps = std::nextafter(oneStep, 1.0f);  // 1.2e-7 above
   const float nan = std::numeric_limits<float>::quiet_NaN();
   // clang-format off

@@ -78,11 +78,13 @@ TEST_F(MeterTest, RangeLabelFollowsTheRangeAtEveryRefresh) {
     const char* ammeterText;
     const char* voltmeterText;
   } const cases[] = {
-      {0.05f, "0～0.1A", "0～0.1V"},
-      {3, "0～3A", "0～3V"},
-      {0.6f, "0～0.6A", "0～0.6V"},
-      {0, "0～0A", "0～0V"},
+      // clang-format off
+      {0.05f, "0～0.1A",  "0～0.1V"},  // rounded half away from zero to one decimal
+      {3,     "0～3A",    "0～3V"},
+      {0.6f,  "0～0.6A",  "0～0.6V"},
+      {0,     "0～0A",    "0～0V"},
       {-2.5f, "0～-2.5A", "0～-2.5V"},
+      // clang-format on
   };
   for (const auto& c : cases) {
     ammeter.SetMaxCurrent(c.range);

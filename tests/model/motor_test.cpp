@@ -1,7 +1,8 @@
 // The motor's rotor: step intervals from maxCurrent / |current| x 30 ms, and its stops.
+#include "model/motor.h"
+
 #include <cmath>
 
-#include "model/motor.h"
 #include "tests/model/board_fixture.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // The rheostat's resistance from its slider, and the slider's track.
 #include "model/rheostat.h"
+
 #include "platform/board_operations.h"
 #include "tests/model/board_fixture.h"
 
@@ -26,13 +27,15 @@ TEST_F(RheostatTest, SliderMovesOnlyInsideItsTrack) {
     int sliderFromBodyLeft;
     float resistance;
   } const cases[] = {
-      {61, -47, 2.2222223f},
-      {149, 41, 197.77777f},
-      {100, -8, 88.888885f},
-      {60, -8, 88.888885f},   // on the track's left end: stays where it was
-      {150, -8, 88.888885f},  // on the right end
-      {400, -8, 88.888885f},
-      {-50, -8, 88.888885f},
+      // clang-format off
+      {61,  -47, 2.2222223f},
+      {149,  41, 197.77777f},
+      {100,  -8, 88.888885f},
+      {60,   -8, 88.888885f},  // on the track's left end: stays where it was
+      {150,  -8, 88.888885f},  // on the right end
+      {400,  -8, 88.888885f},
+      {-50,  -8, 88.888885f},
+      // clang-format on
   };
   for (const auto& c : cases) {
     rheostat.MoveTo(rheostat.GetSlider(), 200 + c.mouseFromBodyLeft, 999);
