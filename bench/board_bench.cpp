@@ -51,14 +51,15 @@ struct LargeCircuit {
     for (size_t i = 0; i + 1 < terminals.size(); i += 2) {
       const int a = terminals[i], b = terminals[i + 1];
       BoardDrawLine(board, BoardGetObjectLeft(board, a) + 5, BoardGetObjectTop(board, a) + 7,
-                    BoardGetObjectLeft(board, handles[i]) + 5, BoardGetObjectTop(board, handles[i]) + 2);
+                    BoardGetObjectLeft(board, handles[i]) + 5,
+                    BoardGetObjectTop(board, handles[i]) + 2);
       BoardDrawLine(board, BoardGetObjectLeft(board, handles[i]) + 5,
                     BoardGetObjectTop(board, handles[i]) + 2,
                     BoardGetObjectLeft(board, handles[i + 1]) + 5,
                     BoardGetObjectTop(board, handles[i + 1]) + 2);
       BoardDrawLine(board, BoardGetObjectLeft(board, handles[i + 1]) + 5,
-                    BoardGetObjectTop(board, handles[i + 1]) + 2,
-                    BoardGetObjectLeft(board, b) + 5, BoardGetObjectTop(board, b) + 7);
+                    BoardGetObjectTop(board, handles[i + 1]) + 2, BoardGetObjectLeft(board, b) + 5,
+                    BoardGetObjectTop(board, b) + 7);
     }
     for (int id : bodies) BoardSetObjectPicture(board, id, body, kTopLeftTransparent);
     board.penWidth = 1;

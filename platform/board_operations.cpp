@@ -89,7 +89,8 @@ class CanvasPainter : public QPainter {
 // The canvas area a figure between two points touches, with the pen around it.
 QRect TouchedArea(const CartoonBox& board, int x1, int y1, int x2, int y2) {
   const int margin = std::max(board.penWidth, 1) + 1;
-  return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)))
+  return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+               QPoint(std::max(x1, x2), std::max(y1, y2)))
       .adjusted(-margin, -margin, margin, margin);
 }
 
@@ -122,8 +123,8 @@ void BoardDrawRectangle(CartoonBox& board, int x1, int y1, int x2, int y2) {
 void BoardDrawText(CartoonBox& board, int x, int y, const std::string& text) {
   const QString shown = QString::fromStdString(text);
   const int flags = Qt::AlignLeft | Qt::AlignTop;
-  const QRect area = QFontMetrics(board.font())
-                         .boundingRect(QRect(x, y, 1 << 16, 1 << 16), flags, shown);
+  const QRect area =
+      QFontMetrics(board.font()).boundingRect(QRect(x, y, 1 << 16, 1 << 16), flags, shown);
   {
     QPainter painter(&board.Canvas());
     painter.setFont(board.font());

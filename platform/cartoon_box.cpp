@@ -3,8 +3,8 @@
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -43,10 +43,14 @@ QImage RenderText(const std::string& text, const QFont& font) {
 
 Qt::CursorShape PointerShape(int number) {
   switch (number) {
-    case 2: return Qt::CrossCursor;
-    case 5: return Qt::WhatsThisCursor;
-    case 14: return Qt::PointingHandCursor;
-    default: return Qt::ArrowCursor;
+    case 2:
+      return Qt::CrossCursor;
+    case 5:
+      return Qt::WhatsThisCursor;
+    case 14:
+      return Qt::PointingHandCursor;
+    default:
+      return Qt::ArrowCursor;
   }
 }
 

@@ -21,20 +21,20 @@ inline constexpr int kTopLeftTransparent = -2;
 // What the board holds for one object; tests read it to see what is shown.
 struct BoardObject {
   int id = 0;
-  int x = 0, y = 0;                 // top-left corner
-  Bytes picture;                    // the whole file last set
+  int x = 0, y = 0;  // top-left corner
+  Bytes picture;     // the whole file last set
   int transparentColour = kNoTransparentColour;
-  std::string text;                 // shown in place of the picture when not empty
+  std::string text;  // shown in place of the picture when not empty
   bool showsText = false;
-  int transparency = 0;             // percent
-  int zoom = 1000;                  // thousandths
+  int transparency = 0;  // percent
+  int zoom = 1000;       // thousandths
   bool rotatable = false;
-  double angle = 0;                 // degrees, clockwise
+  double angle = 0;  // degrees, clockwise
   bool rotating = false;
   int stepDegrees = 0;
-  int stepInterval = 0;             // ms
-  int64_t nextStepAt = 0;           // board clock (ms) of the next rotation step
-  QImage image;                     // picture ready to paint, or the rendered text
+  int stepInterval = 0;    // ms
+  int64_t nextStepAt = 0;  // board clock (ms) of the next rotation step
+  QImage image;            // picture ready to paint, or the rendered text
 };
 
 // A Windows colour value (red in the low byte) as a Qt colour.
@@ -96,13 +96,13 @@ class CartoonBox : public QWidget {
   const QImage& Canvas() const { return canvas_; }
 
   // Events, raised in the order the handlers rely on.
-  std::function<void(int x, int y, int keyState)> onLeftButtonDown;   // LeftButtonDown
-  std::function<void(int x, int y, int keyState)> onLeftButtonUp;     // LeftButtonUp
-  std::function<void(int object)> onObjectPressed;                    // 物体左键被按下
-  std::function<void(int object)> onObjectDoubleClicked;              // 双击物体
-  std::function<void(int object, int pressed)> onObjectEntered;       // 进入物体
-  std::function<void(int object, int pressed)> onObjectLeft;          // 离开物体
-  std::function<void(int x, int y, int pressed)> onMouseMoved;        // 动画框鼠标位置改变
+  std::function<void(int x, int y, int keyState)> onLeftButtonDown;  // LeftButtonDown
+  std::function<void(int x, int y, int keyState)> onLeftButtonUp;    // LeftButtonUp
+  std::function<void(int object)> onObjectPressed;                   // 物体左键被按下
+  std::function<void(int object)> onObjectDoubleClicked;             // 双击物体
+  std::function<void(int object, int pressed)> onObjectEntered;      // 进入物体
+  std::function<void(int object, int pressed)> onObjectLeft;         // 离开物体
+  std::function<void(int x, int y, int pressed)> onMouseMoved;       // 动画框鼠标位置改变
 
  protected:
   void paintEvent(QPaintEvent* event) override;

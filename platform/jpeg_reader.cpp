@@ -1,9 +1,9 @@
 #include "platform/jpeg_reader.h"
 
+#include <jpeglib.h>
+
 #include <csetjmp>
 #include <cstdio>
-
-#include <jpeglib.h>
 
 namespace {
 

@@ -25,8 +25,8 @@ int decodeCount = 0;
 QImage Decode(const Bytes& file) {
   ++decodeCount;
   if (LooksLikeJpeg(file.data(), file.size())) return ReadJpeg(file.data(), file.size());
-  QImage image = QImage::fromData(
-      QByteArray::fromRawData(file.data(), static_cast<qsizetype>(file.size())));
+  QImage image =
+      QImage::fromData(QByteArray::fromRawData(file.data(), static_cast<qsizetype>(file.size())));
   // The reader was handed the caller's bytes without a copy; detach so the
   // cached image owns its pixels.
   image.detach();

@@ -79,9 +79,11 @@ TEST_F(BoardTest, TextIsDrawnOnItsBackColourAndClearCanvasWipesIt) {
 }
 
 TEST_F(BoardTest, MousePointerNumbersChooseStandardPointers) {
-  const std::pair<int, Qt::CursorShape> pointers[] = {
-      {0, Qt::ArrowCursor}, {2, Qt::CrossCursor}, {5, Qt::WhatsThisCursor},
-      {14, Qt::PointingHandCursor}, {3, Qt::ArrowCursor}};
+  const std::pair<int, Qt::CursorShape> pointers[] = {{0, Qt::ArrowCursor},
+                                                      {2, Qt::CrossCursor},
+                                                      {5, Qt::WhatsThisCursor},
+                                                      {14, Qt::PointingHandCursor},
+                                                      {3, Qt::ArrowCursor}};
   for (const auto& [number, shape] : pointers) {
     board.SetMousePointer(number);
     EXPECT_EQ(board.MousePointer(), number);

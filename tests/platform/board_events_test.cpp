@@ -12,7 +12,9 @@ namespace {
 using Log = std::vector<std::string>;
 
 std::string Event(const char* name, int a) { return std::string(name) + " " + std::to_string(a); }
-std::string Event(const char* name, int a, int b) { return Event(name, a) + " " + std::to_string(b); }
+std::string Event(const char* name, int a, int b) {
+  return Event(name, a) + " " + std::to_string(b);
+}
 std::string Event(const char* name, int a, int b, int c) {
   return Event(name, a, b) + " " + std::to_string(c);
 }
@@ -20,13 +22,23 @@ std::string Event(const char* name, int a, int b, int c) {
 class BoardEventsTest : public BoardTest {
  protected:
   BoardEventsTest() {
-    board.onLeftButtonDown = [this](int x, int y, int keys) { log.push_back(Event("down", x, y, keys)); };
-    board.onLeftButtonUp = [this](int x, int y, int keys) { log.push_back(Event("up", x, y, keys)); };
+    board.onLeftButtonDown = [this](int x, int y, int keys) {
+      log.push_back(Event("down", x, y, keys));
+    };
+    board.onLeftButtonUp = [this](int x, int y, int keys) {
+      log.push_back(Event("up", x, y, keys));
+    };
     board.onObjectPressed = [this](int id) { log.push_back(Event("pressed", id)); };
     board.onObjectDoubleClicked = [this](int id) { log.push_back(Event("double", id)); };
-    board.onObjectEntered = [this](int id, int pressed) { log.push_back(Event("enter", id, pressed)); };
-    board.onObjectLeft = [this](int id, int pressed) { log.push_back(Event("leave", id, pressed)); };
-    board.onMouseMoved = [this](int x, int y, int pressed) { log.push_back(Event("move", x, y, pressed)); };
+    board.onObjectEntered = [this](int id, int pressed) {
+      log.push_back(Event("enter", id, pressed));
+    };
+    board.onObjectLeft = [this](int id, int pressed) {
+      log.push_back(Event("leave", id, pressed));
+    };
+    board.onMouseMoved = [this](int x, int y, int pressed) {
+      log.push_back(Event("move", x, y, pressed));
+    };
     // 20 x 20 squares at (100, 100) and (200, 100).
     first = Create(SolidPicture(20, 20, Qt::red), 100, 100);
     second = Create(SolidPicture(20, 20, Qt::blue), 200, 100);
@@ -70,8 +82,8 @@ TEST_F(BoardEventsTest, PressOnNothingCarriesMinusOneWhileHeld) {
   Press(50, 50);
   Move(210, 110);
   Release(210, 110);
-  EXPECT_EQ(log, (Log{"down 50 50 1", "pressed 0", "enter 2 -1", "move 210 110 -1",
-                      "up 210 110 0"}));
+  EXPECT_EQ(log,
+            (Log{"down 50 50 1", "pressed 0", "enter 2 -1", "move 210 110 -1", "up 210 110 0"}));
   EXPECT_EQ(board.PressedObject(), 0);
 }
 
@@ -100,7 +112,8 @@ TEST_F(BoardEventsTest, SecondPressOfADoubleClickRaisesOnlyTheDoubleClick) {
     EXPECT_NE(board.PressedObject(), 0);  // the button is down again
     QTest::mouseRelease(&board, Qt::LeftButton, {}, point);
     const std::string at = std::to_string(point.x()) + " " + std::to_string(point.y());
-    EXPECT_EQ(log, (Log{"down " + at + " 1", log[1], "up " + at + " 0", raised, "up " + at + " 0"}));
+    EXPECT_EQ(log,
+              (Log{"down " + at + " 1", log[1], "up " + at + " 0", raised, "up " + at + " 0"}));
     EXPECT_EQ(board.PressedObject(), 0);
   }
 }

@@ -1,8 +1,7 @@
 // Picture decoding: BMP and GIF through Qt, JPEG through libjpeg, one decode
 // per distinct file.
-#include "platform/picture_decoder.h"
-
 #include "board_fixture.h"
+#include "platform/picture_decoder.h"
 
 namespace {
 
@@ -32,7 +31,7 @@ TEST(PictureDecoder, UnreadableBytesGiveAnEmptyImage) {
       Bytes("not a picture"),
       Bytes("\xFF\xD8\xFF\xE0garbage", 11),  // a JPEG start, then nothing sane
       Bytes("\xFF\xD8", 2),
-      RedBlockGif().substr(0, 20),           // header and palette only
+      RedBlockGif().substr(0, 20),  // header and palette only
       Bytes("BM\x10\x00\x00\x00", 6),
   };
   for (const Bytes& file : cases) EXPECT_TRUE(DecodePicture(file).isNull()) << file.size();
