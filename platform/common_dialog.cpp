@@ -64,9 +64,8 @@ bool CommonDialogShow(CommonDialog& dialog) {
   if (!chosen || chosen->empty()) {
     return false;
   }
-  dialog.FileName = dialog.DialogType == kSaveDialog
-                        ? WithDefaultExtension(*chosen, dialog.DefaultExt)
-                        : *chosen;
+  dialog.FileName =
+      dialog.DialogType == kSaveDialog ? WithDefaultExtension(*chosen, dialog.DefaultExt) : *chosen;
   return true;
 }
 

@@ -9,7 +9,7 @@ enum CommonDialogType : int { kOpenDialog = 0, kSaveDialog = 1 };
 
 struct CommonDialog {
   int DialogType = kOpenDialog;
-  std::string Filter;      // "description|pattern", pairs repeated with '|'
+  std::string Filter;  // "description|pattern", pairs repeated with '|'
   std::string InitialDir;
   std::string DefaultExt;  // without the point
   std::string FileName;    // the chosen path after a show that was not cancelled

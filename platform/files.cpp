@@ -26,10 +26,17 @@ QFile* Find(int file) {
 
 bool OpenModeOf(int mode, QIODevice::OpenMode& openMode) {
   switch (mode) {
-    case kFileRead: openMode = QIODevice::ReadOnly; return true;
-    case kFileCreate: openMode = QIODevice::WriteOnly | QIODevice::Truncate; return true;
-    case kFileWrite: openMode = QIODevice::ReadWrite; return true;
-    default: return false;
+    case kFileRead:
+      openMode = QIODevice::ReadOnly;
+      return true;
+    case kFileCreate:
+      openMode = QIODevice::WriteOnly | QIODevice::Truncate;
+      return true;
+    case kFileWrite:
+      openMode = QIODevice::ReadWrite;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -56,7 +63,7 @@ int64_t FileLength(int file) {
 
 Bytes FileReadBytes(int file, int64_t count) {
   QFile* open = Find(file);
-  if (!open || count <= 0) {
+  if (!open || !open->isReadable() || count <= 0) {
     return {};
   }
   // Never ask for more than the file holds: the count may come from a length.

@@ -1,12 +1,13 @@
 #include "platform/text.h"
 
+#include <locale.h>
+
 #include <QString>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 
 namespace {
 
@@ -37,10 +38,14 @@ QChar Halfwidth(QChar c) {
     return QChar(u'0' + (u - u'０'));
   }
   switch (u) {
-    case u'．': return QChar(u'.');
-    case u'－': return QChar(u'-');
-    case u'＋': return QChar(u'+');
-    default: return c;
+    case u'．':
+      return QChar(u'.');
+    case u'－':
+      return QChar(u'-');
+    case u'＋':
+      return QChar(u'+');
+    default:
+      return c;
   }
 }
 
@@ -52,7 +57,9 @@ std::string LeadingNumber(const std::string& text) {
   while (i < source.size() && source[i].isSpace()) {
     ++i;
   }
-  auto peek = [&](qsizetype at) { return at < source.size() ? Halfwidth(source[at]).toLatin1() : '\0'; };
+  auto peek = [&](qsizetype at) {
+    return at < source.size() ? Halfwidth(source[at]).toLatin1() : '\0';
+  };
   auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
 
   std::string number;
@@ -97,8 +104,8 @@ std::string GeneralText(Number value, int digits) {
     return "0";
   }
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                    std::chars_format::general, digits);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
   return std::string(buffer, result.ptr);
 }
 

@@ -84,6 +84,4 @@ int ToolBarGetButtonState(const ToolBar& bar, int button) { return bar.State(but
 
 void ToolBarSetButtonState(ToolBar& bar, int button, int flags) { bar.SetState(button, flags); }
 
-void ToolBarClearButtonState(ToolBar& bar, int button, int flags) {
-  bar.ClearState(button, flags);
-}
+void ToolBarClearButtonState(ToolBar& bar, int button, int flags) { bar.ClearState(button, flags); }

@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QWidget>
 #include <QVariant>
+#include <QWidget>
 
 #include "platform/picture_decoder.h"
 #include "platform/unit_drag.h"
@@ -22,20 +22,34 @@ QRect OuterGeometry(const QWidget& unit) {
 
 Qt::CursorShape PointerShape(int number) {
   switch (number) {
-    case kPointerCross: return Qt::CrossCursor;
-    case kPointerTextEdit: return Qt::IBeamCursor;
-    case kPointerWait: return Qt::WaitCursor;
-    case kPointerArrowQuestion: return Qt::WhatsThisCursor;
-    case kPointerArrowWait: return Qt::BusyCursor;
-    case kPointerForbidden: return Qt::ForbiddenCursor;
-    case kPointerMoveAll: return Qt::SizeAllCursor;
-    case kPointerSizeNeSw: return Qt::SizeBDiagCursor;
-    case kPointerSizeNS: return Qt::SizeVerCursor;
-    case kPointerSizeNwSe: return Qt::SizeFDiagCursor;
-    case kPointerSizeWE: return Qt::SizeHorCursor;
-    case kPointerUpArrow: return Qt::UpArrowCursor;
-    case kPointerHand: return Qt::PointingHandCursor;
-    default: return Qt::ArrowCursor;
+    case kPointerCross:
+      return Qt::CrossCursor;
+    case kPointerTextEdit:
+      return Qt::IBeamCursor;
+    case kPointerWait:
+      return Qt::WaitCursor;
+    case kPointerArrowQuestion:
+      return Qt::WhatsThisCursor;
+    case kPointerArrowWait:
+      return Qt::BusyCursor;
+    case kPointerForbidden:
+      return Qt::ForbiddenCursor;
+    case kPointerMoveAll:
+      return Qt::SizeAllCursor;
+    case kPointerSizeNeSw:
+      return Qt::SizeBDiagCursor;
+    case kPointerSizeNS:
+      return Qt::SizeVerCursor;
+    case kPointerSizeNwSe:
+      return Qt::SizeFDiagCursor;
+    case kPointerSizeWE:
+      return Qt::SizeHorCursor;
+    case kPointerUpArrow:
+      return Qt::UpArrowCursor;
+    case kPointerHand:
+      return Qt::PointingHandCursor;
+    default:
+      return Qt::ArrowCursor;
   }
 }
 
@@ -61,9 +75,7 @@ bool UnitVisible(const QWidget& unit) { return !unit.isHidden(); }
 
 void SetUnitVisible(QWidget& unit, bool visible) { unit.setVisible(visible); }
 
-int UnitMousePointer(const QWidget& unit) {
-  return unit.property(kMousePointerProperty).toInt();
-}
+int UnitMousePointer(const QWidget& unit) { return unit.property(kMousePointerProperty).toInt(); }
 
 void SetUnitMousePointer(QWidget& unit, int number) {
   unit.setProperty(kMousePointerProperty, number);

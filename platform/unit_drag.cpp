@@ -19,13 +19,14 @@ class UnitDrag : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseMove && unit_) {
-      const QPoint cursor = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-      unit_->move(startPosition_ + cursor - startCursor_);
-    } else if ((event->type() == QEvent::MouseButtonRelease &&
-                static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) ||
-               !unit_) {
-      Finish();
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease) {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      // The release, or a move after a release that went elsewhere, ends it.
+      if (!unit_ || !(mouse->buttons() & Qt::LeftButton)) {
+        Finish();
+      } else if (event->type() == QEvent::MouseMove) {
+        unit_->move(startPosition_ + mouse->globalPosition().toPoint() - startCursor_);
+      }
     }
     return QObject::eventFilter(watched, event);
   }
@@ -50,5 +51,8 @@ QPointer<UnitDrag>& CurrentDrag() {
 
 void StartUnitDrag(QWidget& unit) {
   delete CurrentDrag().data();
-  CurrentDrag() = new UnitDrag(unit);
+  // As with a window's title bar, the drag needs the button held.
+  if (QGuiApplication::mouseButtons() & Qt::LeftButton) {
+    CurrentDrag() = new UnitDrag(unit);
+  }
 }

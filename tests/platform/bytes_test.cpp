@@ -36,7 +36,8 @@ TEST(BytesSplit, EmptySeparatorGivesTheWholeBytes) {
 }
 
 TEST(BytesGetData, ReadsLittleEndianAtOneBasedPositions) {
-  const Bytes record = "+"s + ToBytes(int32_t{-2}) + ToBytes(1.5f) + ToBytes(uint8_t{7}) + "灯泡3\0z"s;
+  const Bytes record =
+      "+"s + ToBytes(int32_t{-2}) + ToBytes(1.5f) + ToBytes(uint8_t{7}) + "灯泡3\0z"s;
   EXPECT_EQ(record.size(), 1u + 4 + 4 + 1 + 7 + 2);
   EXPECT_EQ(BytesGetByte(record, 1), '+');
   EXPECT_EQ(BytesGetInt(record, 2), -2);

@@ -28,7 +28,7 @@ TEST_F(FilesTest, WritesPiecesInOrderAndReadsThemBack) {
   ASSERT_GT(in, 0);
   EXPECT_EQ(FileLength(in), 15);
   EXPECT_EQ(FileReadBytes(in, FileLength(in)), "head##\0body$$##"s);
-  EXPECT_EQ(FileReadBytes(in, 10), "");  // at the end
+  EXPECT_EQ(FileReadBytes(in, 10), "");    // at the end
   EXPECT_FALSE(FileWriteBytes(in, "x"s));  // opened for reading
   FileClose(in);
 

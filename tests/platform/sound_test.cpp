@@ -30,8 +30,8 @@ Bytes PcmWav(uint16_t channels, uint16_t bits, uint32_t frames) {
 Bytes AdpcmWav() {
   const uint16_t blockAlign = 32;
   const uint16_t samplesPerBlock = (blockAlign - 7) * 2 + 2;
-  const int16_t coefficients[7][2] = {{256, 0},  {512, -256}, {0, 0},     {192, 64},
-                                      {240, 0},  {460, -208}, {392, -232}};
+  const int16_t coefficients[7][2] = {{256, 0}, {512, -256}, {0, 0},     {192, 64},
+                                      {240, 0}, {460, -208}, {392, -232}};
   Bytes format = Word(2) + Word(1) + Dword(8000) + Dword(8000 * blockAlign / samplesPerBlock) +
                  Word(blockAlign) + Word(4) + Word(32) + Word(samplesPerBlock) + Word(7);
   for (const auto& pair : coefficients) {
