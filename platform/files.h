@@ -1,6 +1,7 @@
 #pragma once
 // Files by number, as the program's document code opens, reads and writes them.
 // Paths are UTF-8.
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
