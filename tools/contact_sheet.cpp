@@ -141,41 +141,44 @@ class BoardPainter {
 
 QImage ComponentSheet() {
   using namespace assets;
-  QImage sheet(1500, 820, QImage::Format_ARGB32);
+  QImage sheet(1700, 860, QImage::Format_ARGB32);
   sheet.fill(Qt::white);
   QPainter painter(&sheet);
   BoardPainter board(painter);
 
   board.Body({10, 20}, PowerSourcePicture(), {148, 14}, {2, 16});
-  board.Body({200, 10}, DarkBulbPicture(), {50, 37}, {3, 37});
-  board.Body({280, 10}, DimBulbPicture(), {50, 37}, {3, 37});
-  board.Body({360, 10}, MediumBulbPicture(), {50, 37}, {3, 37});
-  board.Body({440, 10}, BrightBulbPicture(), {50, 37}, {3, 37});
-  board.Body({520, 10}, BurstBulbPicture(), {50, 37}, {3, 37});
-  board.Body({600, 10}, OpenSwitchPicture(), {8, 40}, {57, 40});
-  board.Body({690, 10}, ClosedSwitchPicture(), {8, 40}, {57, 40});
+  board.Body({190, 10}, DarkBulbPicture(), {50, 37}, {3, 37});
+  board.Body({265, 10}, DimBulbPicture(), {50, 37}, {3, 37});
+  board.Body({340, 10}, MediumBulbPicture(), {50, 37}, {3, 37});
+  board.Body({415, 10}, BrightBulbPicture(), {50, 37}, {3, 37});
+  board.Body({490, 10}, BurstBulbPicture(), {50, 37}, {3, 37});
+  board.Body({570, 10}, OpenSwitchPicture(), {8, 40}, {57, 40});
+  board.Body({660, 10}, ClosedSwitchPicture(), {8, 40}, {57, 40});
 
   board.Body({10, 110}, ResistorPicture(), {77, 10}, {0, 10});
-  board.Body({120, 110}, GlowingResistorPicture(), {77, 10}, {0, 10});
-  board.Body({240, 100}, MotorPicture(), {45, 59}, {4, 60});
+  board.Body({115, 110}, GlowingResistorPicture(), {77, 10}, {0, 10});
+  board.Body({225, 100}, MotorPicture(), {45, 59}, {4, 60});
   board.Extra({0, 0}, RotorPicture(), 20);
-  board.Body({320, 100}, BellPicture(), {45, 0}, {15, 0});
-  board.Body({420, 100}, RheostatPicture(), {208, 6}, {55, 56});
+  board.Body({300, 100}, MotorPicture(), {45, 59}, {4, 60});
+  board.Extra({0, 0}, RotorPicture(), 65);
+  board.Body({380, 100}, BellPicture(), {45, 0}, {15, 0});
+  board.Body({480, 100}, RheostatPicture(), {208, 6}, {55, 56});
   board.Extra({0, 0}, SliderPicture());
 
-  board.Body({10, 190}, AmmeterPicture(), {122, 188}, {15, 188});
+  board.Body({10, 200}, AmmeterPicture(), {122, 188}, {15, 188});
   board.Extra({0, 0}, NeedlePicture(), 29);
   board.Text({53, 163}, QString::fromUtf8("0～0.6A"));
-  board.Body({180, 190}, VoltmeterPicture(), {122, 188}, {15, 188});
+  board.Body({175, 200}, VoltmeterPicture(), {122, 188}, {15, 188});
   board.Extra({0, 0}, NeedlePicture(), 90);
   board.Text({53, 163}, QString::fromUtf8("0～15V"));
+  board.Body({340, 200}, AmmeterPicture(), {122, 188}, {15, 188});
+  board.Extra({0, 0}, NeedlePicture(), 0);
+  board.Text({53, 163}, QString::fromUtf8("0～3A"));
   // The slider at both ends of its travel: s = -48 and s = 42.
-  board.Body({350, 190}, RheostatPicture(), {208, 6}, {55, 56});
+  board.Body({520, 200}, RheostatPicture(), {208, 6}, {55, 56});
   board.Extra({-48, 0}, SliderPicture());
-  board.Body({350, 280}, RheostatPicture(), {208, 6}, {55, 56});
+  board.Body({520, 290}, RheostatPicture(), {208, 6}, {55, 56});
   board.Extra({42, 0}, SliderPicture());
-  board.Body({600, 190}, MotorPicture(), {45, 59}, {4, 60});
-  board.Extra({0, 0}, RotorPicture(), 65);
   painter.end();
   return sheet;
 }

@@ -82,15 +82,18 @@ def power_source():
 # Bulb: a lamp in a socket on a wooden base, in four brightness steps.
 
 BULB_STEPS = {
-    # glass colours (top, bottom), filament colour, halo radius and strength, rays
-    'dark': ((GLASS, mix(GLASS, METAL, 0.35)), METAL_DARK, 0, 0, 0),
-    'dim': (((255, 244, 214), (246, 226, 180)), (236, 120, 40), 13, 0.35, 0),
-    'medium': (((255, 240, 160), (255, 214, 90)), (255, 150, 30), 22, 0.55, 0),
-    'bright': (((255, 255, 226), (255, 230, 110)), (255, 250, 210), 30, 0.85, 12),
+    # glass (top, bottom), filament, glow around the filament, halo behind the
+    # glass, rays: each step adds one more sign of light
+    'dark': ((GLASS, mix(GLASS, METAL, 0.35)), METAL_DARK, 0, None, False),
+    'dim': (((255, 246, 222), (246, 228, 186)), (236, 120, 40), 5, None, False),
+    'medium': (((255, 240, 160), (255, 214, 90)), (255, 160, 30), 8, (255, 246, 196), False),
+    'bright': (((255, 254, 232), (255, 226, 100)), (255, 250, 214), 11, (255, 236, 140), True),
 }
 
 BULB_CENTRE = (31.5, 17.0)
 BULB_RADIUS = 14.5
+BULB_HALO = 17.5  # reaches the top edge of the picture and no further
+BULB_RAYS = (0, 28, -28, 180, 152, 208)  # degrees, clockwise from the right
 
 
 def _bulb_base(c):
@@ -106,7 +109,6 @@ def _bulb_base(c):
 
 
 def _filament(c, colour):
-    cx, cy = BULB_CENTRE
     c.line([(28.5, 32), (27, 18)], METAL_DARK, 1.1)
     c.line([(34.5, 32), (36, 18)], METAL_DARK, 1.1)
     points = []
@@ -116,36 +118,33 @@ def _filament(c, colour):
     c.line(points, colour, 1.3)
 
 
-def _glass_outline(c, fill_colours):
+def _glass(c, fill_colours):
     cx, cy = BULB_CENTRE
     r = BULB_RADIUS
     neck = [(25.5, cy + r - 4), (37.5, cy + r - 4), (36, 34), (27, 34)]
     c.shaded_polygon(neck, list(fill_colours), outline=None)
     c.shaded_ellipse((cx - r, cy - r, cx + r, cy + r), list(fill_colours), outline=None)
     c.arc((cx - r, cy - r, cx + r, cy + r), 118, 62 + 360)
-    c.line([(cx - r * math.cos(math.radians(62)) + 0.2, cy + r * math.sin(math.radians(62))),
-            (27, 33)], INK, LINE)
-    c.line([(cx + r * math.cos(math.radians(62)) - 0.2, cy + r * math.sin(math.radians(62))),
-            (36, 33)], INK, LINE)
+    for side in (-1, 1):
+        x = cx + side * (r * math.cos(math.radians(62)) - 0.2)
+        c.line([(x, cy + r * math.sin(math.radians(62))), (cx + side * 4.5, 33)], INK, LINE)
 
 
 def bulb(step):
-    glass, filament, halo, strength, rays = BULB_STEPS[step]
+    glass, filament, glow, halo, rays = BULB_STEPS[step]
     c = Canvas(63, 61)
     cx, cy = BULB_CENTRE
     if halo:
-        c.glow(cx, cy, halo, (255, 214, 70), strength)
-    for i in range(rays):
-        a = math.radians(i * 360 / rays + 15)
-        r0, r1 = BULB_RADIUS + 3.5, BULB_RADIUS + 8.5
-        p0 = (cx + r0 * math.cos(a), cy + r0 * math.sin(a))
-        p1 = (cx + r1 * math.cos(a), cy + r1 * math.sin(a))
-        if p1[1] < 30:
-            c.line([p0, p1], (250, 180, 30), 1.6)
+        c.circle(cx, cy, BULB_HALO, halo, None)
+    if rays:
+        for degrees in BULB_RAYS:
+            a = math.radians(degrees)
+            c.line([(cx + 19.5 * math.cos(a), cy + 19.5 * math.sin(a)),
+                    (cx + 26.5 * math.cos(a), cy + 26.5 * math.sin(a))], (248, 170, 20), 2)
     _bulb_base(c)
-    _glass_outline(c, glass)
-    if strength:
-        c.glow(cx, 18, 5 + 6 * strength, (255, 250, 200), min(1.0, strength + 0.2))
+    _glass(c, glass)
+    if glow:
+        c.glow(cx, 18, glow, (255, 250, 190), 0.9)
     _filament(c, filament)
     c.arc((cx - 10, cy - 10, cx + 10, cy + 10), 200, 250, PAPER, 1.6)
     return c.finish()
@@ -155,9 +154,16 @@ def burst_bulb():
     c = Canvas(63, 61)
     cx, cy = BULB_CENTRE
     r = BULB_RADIUS
-    # Smoke drifting up from the broken glass.
-    for (x, y, rr) in ((26, 7, 4.5), (31, 4.5, 4), (36, 7.5, 4.2)):
-        c.circle(x, y, rr, (196, 200, 208), None)
+    # A flash behind the broken globe, then smoke drifting up from it.
+    star = []
+    for i in range(22):
+        a = math.radians(i * 360 / 22 - 90)
+        rr = 19 if i % 2 == 0 else 12.5
+        star.append((cx + rr * math.cos(a), cy - 1 + rr * math.sin(a) * 0.9))
+    c.polygon(star, (255, 214, 120), (240, 150, 40), 1.0)
+    for (x, y, rr) in ((26, 8, 4.5), (31, 5.5, 4.2), (36, 8.5, 4.2)):
+        c.circle(x, y, rr, (186, 190, 200), None)
+    c.circle(30, 7, 2.2, (210, 214, 222), None)
     _bulb_base(c)
     # The lower half of the globe is left, with a jagged top edge.
     jag = [(cx - r, cy + 1), (cx - 10, cy - 4), (cx - 6, cy + 2), (cx - 2, cy - 6),
@@ -172,27 +178,27 @@ def burst_bulb():
     c.line([(36, 33), (37, 25), (41, 22)], METAL_DARK, 1.1)
     c.circle(22, 21, 1.2, INK, None)
     c.circle(41, 22, 1.2, INK, None)
-    # Shards flying off.
-    for pts in (((12, 10), (16, 8), (14, 13)), ((49, 8), (53, 11), (48, 12)),
-                ((20, 2), (23, 3), (20, 5))):
-        c.polygon(pts, mix(GLASS, METAL, 0.3))
     return c.finish()
 
 
-# Knife switch: a blade on a hinge post, dropping into a jaw.
+# Knife switch: a blade on a hinge, its tip dropping into a spring jaw; the
+# red grip at its end is what a pupil takes hold of.
 
-SWITCH_PIVOT = (27.0, 37.0)
+SWITCH_PIVOT = (26.0, 31.0)
+SWITCH_OPEN_DEGREES = 42
 
 
 def _switch_base(c):
-    c.shaded_rect((2, 44, 75, 66), [WOOD_LIGHT, WOOD, WOOD_DARK], radius=4)
-    lead(c, [(20, 50), (27, 50), (27, 44)], COPPER, 2)
-    lead(c, [(57, 50), (50, 50), (50, 44)], COPPER, 2)
-    c.shaded_rect((23, 33, 31, 46), [METAL_LIGHT, METAL, METAL_DARK], radius=2,
+    c.shaded_rect((1, 37, 76, 66), [WOOD_LIGHT, WOOD, WOOD_DARK], radius=5)
+    lead(c, [(19, 53), (26, 53), (26, 45)], COPPER, 2)
+    lead(c, [(58, 53), (50, 53), (50, 45)], COPPER, 2)
+    px, py = SWITCH_PIVOT
+    c.shaded_polygon([(px - 4.5, 46), (px - 4.5, py), (px + 4.5, py), (px + 4.5, 46)],
+                     [METAL_LIGHT, METAL, METAL_DARK], vertical=False)
+    c.circle(px, py, 4.5, METAL_LIGHT)
+    c.shaded_rect((46, 27, 54, 46), [METAL_LIGHT, METAL, METAL_DARK], radius=1.5,
                   vertical=False)
-    for x in (45, 52):
-        c.shaded_rect((x, 31, x + 3.5, 46), [METAL_LIGHT, METAL, METAL_DARK], radius=1.2,
-                      vertical=False)
+    c.rect((49, 25.5, 51, 33), (70, 78, 94), None, radius=0.8)
     post(c, 'switch', 1)
     post(c, 'switch', 2)
 
@@ -200,10 +206,10 @@ def _switch_base(c):
 def _blade():
     c = Canvas(77, 68)
     px, py = SWITCH_PIVOT
-    c.shaded_rect((px - 1, py - 2.5, 64, py + 2.5), [METAL_LIGHT, METAL, METAL_DARK], radius=2)
-    c.shaded_rect((59, py - 18, 67, py - 1), [mix(RED, PAPER, 0.35), RED, RED_DARK], radius=3.5,
-                  vertical=False)
-    c.circle(px, py, 2.4, METAL_LIGHT)
+    c.shaded_rect((px, py - 2.6, 55, py + 2.6), [METAL_LIGHT, METAL, METAL_DARK], radius=1)
+    c.shaded_rect((53, py - 4, 68, py + 4), [mix(RED, PAPER, 0.35), RED, RED_DARK],
+                  radius=4)
+    c.circle(px, py, 2, METAL_DARK)
     return c
 
 
@@ -212,11 +218,11 @@ def switch(open_):
     _switch_base(c)
     blade = _blade()
     if open_:
-        blade = blade.rotated(-52, *SWITCH_PIVOT)
+        blade = blade.rotated(-SWITCH_OPEN_DEGREES, *SWITCH_PIVOT)
     c.overlay(blade)
     if not open_:
-        # The jaw's front prong holds the blade.
-        c.shaded_rect((45, 31, 48.5, 46), [METAL_LIGHT, METAL, METAL_DARK], radius=1.2,
+        # The jaw's front lip over the blade: the tip sits inside the jaw.
+        c.shaded_rect((46, 33, 54, 46), [METAL_LIGHT, METAL, METAL_DARK], radius=1.5,
                       vertical=False)
     return c.finish()
 
@@ -225,25 +231,29 @@ def switch(open_):
 
 def resistor(glowing):
     c = Canvas(89, 35)
+    body = (20, 8.5, 69, 26.5)
     if glowing:
-        c.glow(44.5, 17.5, 26, (255, 120, 40), 0.55)
+        # A GIF has no soft edges: the glow is an aura with a clean outline.
+        c.rect((body[0] - 4.5, body[1] - 4.5, body[2] + 4.5, body[3] + 4.5),
+               (255, 222, 180), None, radius=11)
+        c.rect((body[0] - 2.2, body[1] - 2.2, body[2] + 2.2, body[3] + 2.2),
+               (255, 180, 110), None, radius=9)
     lead(c, [(13, 17.5), (22, 17.5)], METAL_DARK, 2)
     lead(c, [(67, 17.5), (77, 17.5)], METAL_DARK, 2)
     if glowing:
-        colours = [(255, 200, 120), (255, 110, 50), (200, 40, 20)]
+        colours = [(255, 214, 120), (255, 110, 40), (206, 40, 20)]
         bands = [(150, 60, 30), (110, 40, 20), (110, 40, 20), (230, 170, 60)]
     else:
         colours = [(246, 232, 196), (226, 204, 156), (180, 152, 104)]
         bands = [(150, 90, 40), INK, INK, BRASS]
-    body = (20, 8.5, 69, 26.5)
     c.shaded_rect(body, colours, radius=7)
     for x, colour in zip((28, 35, 42, 56), bands):
         c.rect((x, 9.2, x + 4, 25.8), colour, None)
     c.rect(body, None, INK, LINE, radius=7)
     c.line([(27, 12), (62, 12)], mix(colours[0], PAPER, 0.6), 1.3)
     if glowing:
-        for x in (30, 44, 58):
-            c.line([(x, 6), (x - 2, 4), (x, 2), (x - 2, 0)], (240, 90, 40), 1.2)
+        for x in (31, 44.5, 58):
+            c.line([(x, 3.5), (x - 1.5, 2.2), (x, 0.9)], (236, 90, 30), 1.1)
     post(c, 'resistor', 2)
     post(c, 'resistor', 1)
     return c.finish()
@@ -324,7 +334,7 @@ def motor():
         mx, _ = marker_centre('motor', terminal)
         lead(c, [(mx, 45), (mx, 60)], COPPER, 2.4)
     c.shaded_ellipse((cx - 27, cy - 27, cx + 27, cy + 27), [METAL_LIGHT, METAL, METAL_DARK])
-    c.ellipse((cx - 18, cy - 18, cx + 18, cy + 18), (70, 78, 94), None)
+    c.ellipse((cx - 18, cy - 18, cx + 18, cy + 18), (84, 92, 108), None)
     for start, colour, dark, label, lx in ((135, RED, RED_DARK, 'N', cx - 20.5),
                                            (-45, BLUE, BLUE_DARK, 'S', cx + 20.5)):
         outer = [(cx + 24 * math.cos(math.radians(a)), cy + 24 * math.sin(math.radians(a)))
@@ -339,21 +349,25 @@ def motor():
 
 
 def rotor():
+    """Four poles, each a copper coil on an iron arm with a curved shoe."""
     c = Canvas(60, 60)
     cx, cy = MOTOR_CENTRE
     arm = Canvas(60, 60)
-    arm.shaded_rect((cx - 2.5, cy - 14, cx + 2.5, cy), [METAL_DARK, METAL_LIGHT, METAL_DARK],
+    arm.shaded_rect((cx - 3, cy - 14, cx + 3, cy), [METAL_DARK, METAL_LIGHT, METAL_DARK],
                     vertical=False)
-    arm.shaded_rect((cx - 6.5, cy - 16.5, cx + 6.5, cy - 13), [METAL_LIGHT, METAL, METAL_DARK],
-                    radius=1.5)
-    arm.shaded_rect((cx - 4.5, cy - 12.5, cx + 4.5, cy - 5), [COPPER_LIGHT, COPPER, COPPER_DARK],
+    shoe = [(cx + 16.8 * math.cos(math.radians(a)), cy + 16.8 * math.sin(math.radians(a)))
+            for a in range(-118, -61, 4)]
+    shoe += [(cx + 13 * math.cos(math.radians(a)), cy + 13 * math.sin(math.radians(a)))
+             for a in range(-62, -119, -4)]
+    arm.shaded_polygon(shoe, [METAL_LIGHT, METAL, METAL_DARK])
+    arm.shaded_rect((cx - 5.5, cy - 12.5, cx + 5.5, cy - 5), [COPPER_LIGHT, COPPER, COPPER_DARK],
                     radius=1.5, vertical=False)
-    for y in (cy - 10.5, cy - 8.5, cy - 6.5):
-        arm.line([(cx - 4, y), (cx + 4, y)], COPPER_DARK, 0.7)
+    for y in (cy - 10.5, cy - 8.7, cy - 6.9):
+        arm.line([(cx - 5, y), (cx + 5, y)], COPPER_DARK, 0.7)
     for quarter in range(4):
         c.overlay(arm.rotated(quarter * 90, cx, cy))
-    c.circle(cx, cy, 4.5, METAL_LIGHT)
-    c.circle(cx, cy, 1.5, INK, None)
+    c.circle(cx, cy, 5, METAL_LIGHT)
+    c.circle(cx, cy, 1.8, INK, None)
     return c.finish()
 
 
@@ -408,23 +422,26 @@ def slider():
 
 def bell():
     c = Canvas(77, 75)
-    c.shaded_rect((3, 3, 74, 47), [WOOD_LIGHT, WOOD, WOOD_DARK], radius=5)
-    lead(c, [(21.5, 16), (21.5, 22), (26, 22)], COPPER, 1.6)
-    lead(c, [(51, 16), (51, 22), (49, 22)], COPPER, 1.6)
-    c.shaded_rect((22, 18, 54, 22.5), [METAL_LIGHT, METAL_DARK], radius=1.5)
-    for x in (24, 43):
-        c.shaded_rect((x, 22, x + 10, 36), [COPPER_DARK, COPPER_LIGHT, COPPER, COPPER_DARK],
+    c.shaded_rect((3, 3, 74, 45), [WOOD_LIGHT, WOOD, WOOD_DARK], radius=5)
+    # Electromagnet: two coils under an iron yoke, fed from the two posts.
+    lead(c, [(21.5, 16), (21.5, 20), (25, 20)], COPPER, 1.6)
+    lead(c, [(51, 16), (51, 20), (52, 20)], COPPER, 1.6)
+    c.shaded_rect((23, 18, 54, 22.5), [METAL_LIGHT, METAL_DARK], radius=1.5)
+    for x in (24.5, 42.5):
+        c.shaded_rect((x, 22, x + 10, 35), [COPPER_DARK, COPPER_LIGHT, COPPER, COPPER_DARK],
                       radius=2, vertical=False)
-        for y in (25, 28, 31, 34):
-            c.line([(x + 0.5, y), (x + 9.5, y)], COPPER_DARK, 0.7)
-    c.shaded_rect((12, 37.5, 56, 41), [METAL_LIGHT, METAL_DARK], radius=1.2)
-    c.line([(12, 39), (9, 39), (9, 30)], METAL_DARK, 1.6)
-    gong_box = (20, 41, 56, 74)
+        for y in (25, 28, 31):
+            c.line([(x + 0.6, y), (x + 9.4, y)], COPPER_DARK, 0.7)
+    # Armature on its spring, carrying the hammer to the gong's rim.
+    c.line([(10, 21), (10, 38.5)], METAL_DARK, 1.6)
+    c.shaded_rect((9, 36.5, 58, 40), [METAL_LIGHT, METAL_DARK], radius=1.2)
+    gong_box = (17, 41, 55, 74.5)
     c.shaded_ellipse(gong_box, [BRASS_LIGHT, BRASS, BRASS_DARK], vertical=False)
-    c.ellipse((28, 47, 40, 56), mix(BRASS_LIGHT, PAPER, 0.5), None)
-    c.circle(38, 57.5, 2.2, METAL_DARK)
-    c.line([(54, 40), (57, 46)], METAL_DARK, 1.8)
-    c.shaded_ellipse((53.5, 43, 62.5, 52), [METAL_LIGHT, METAL_DARK])
+    c.ellipse((23, 46, 49, 69.5), None, BRASS_DARK, 1.1)
+    c.ellipse((24, 46, 34, 54), mix(BRASS_LIGHT, PAPER, 0.55), None)
+    c.circle(36, 57.8, 3, METAL_DARK)
+    c.line([(57, 39), (60, 45)], METAL_DARK, 2)
+    c.shaded_ellipse((55, 43, 65, 53), [METAL_LIGHT, METAL, METAL_DARK])
     post(c, 'bell', 2)
     post(c, 'bell', 1)
     return c.finish()

@@ -158,15 +158,17 @@ def _floppy(c):
 
 
 def _curved_arrow(c, mirror):
+    """A hooked arrow: pointing left at the top for undo, mirrored for redo."""
     def m(x):
         return 24 - x if mirror else x
-    points = []
-    for i in range(19):
-        a = math.radians(200 - i * 10)
-        points.append((m(12 + 7 * math.cos(a)), 14 - 7 * math.sin(a)))
-    c.line(points, INK, 4.2)
+    points = [(m(8), 8.5), (m(14), 8.5)]
+    for i in range(1, 13):
+        a = math.radians(-90 + i * 15)
+        points.append((m(14 + 6 * math.cos(a)), 14.5 + 6 * math.sin(a)))
+    points.append((m(9), 20.5))
+    c.line(points, INK, 4.4)
     c.line(points, GREEN, 2.4)
-    c.polygon([(m(4.5), 16.5), (m(2), 9.5), (m(9.5), 11)], GREEN, INK, 1.1)
+    c.polygon([(m(2), 8.5), (m(9), 3), (m(9), 14)], GREEN, INK, 1.2)
 
 
 def img_open(c):

@@ -6,7 +6,7 @@ edges. The palette and the line weight below are shared by every picture so
 that the set reads as one family.
 """
 
-from PIL import Image, ImageDraw, ImageFilter, ImageFont
+from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
 import file_formats
 
@@ -162,16 +162,29 @@ class Canvas:
         if outline:
             self.polygon(points, None, outline, width)
 
-    def glow(self, cx, cy, radius, colour, strength=1.0):
-        """A soft halo, blended under what is drawn afterwards."""
+    def glow(self, cx, cy, radius, colour, strength=1.0, margin=4):
+        """A soft halo, blended under what is drawn afterwards. It fades out
+        within `margin` pixels of the picture's edge, so that it never ends
+        in a hard line where the picture is cut."""
         layer = Image.new('RGBA', self.image.size, colour + (0,))
         d = ImageDraw.Draw(layer)
         r = radius * SCALE
         d.ellipse([cx * SCALE - r, cy * SCALE - r, cx * SCALE + r, cy * SCALE + r],
                   fill=colour + (int(255 * strength),))
         layer = layer.filter(ImageFilter.GaussianBlur(radius * SCALE / 3))
+        alpha = ImageChops.multiply(layer.getchannel('A'), self._edge_fade(margin))
+        layer.putalpha(alpha)
         self.image = Image.alpha_composite(self.image, layer)
         self.draw = ImageDraw.Draw(self.image)
+
+    def _edge_fade(self, margin):
+        mask = Image.new('L', self.image.size, 255)
+        d = ImageDraw.Draw(mask)
+        steps = int(margin * SCALE)
+        w, h = self.image.size
+        for i in range(steps):
+            d.rectangle([i, i, w - 1 - i, h - 1 - i], outline=int(255 * i / steps))
+        return mask
 
     def overlay(self, other, dx=0, dy=0):
         self.image.alpha_composite(other.image, (int(dx * SCALE), int(dy * SCALE)))
