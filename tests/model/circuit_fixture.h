@@ -14,6 +14,46 @@
 #include "platform/message_box.h"
 #include "tests/model/board_fixture.h"
 
+// RemoveWire: its handles destroyed, flagged, counted out, its merge undone.
+inline void RemoveWireAt(CircuitState& state, int position) {
+  Wire& wire = *state.gWires.At(position);
+  BoardDestroyObjects(state.board, {wire.GetHandle(1)});
+  BoardDestroyObjects(state.board, {wire.GetHandle(2)});
+  wire.SetDeleted(1);
+  state.gWireCount -= 1;
+  UndoWireMerge(state, position);
+}
+
+// RemoveComponent: the wires at its terminals flagged without undoing their merges, its
+// board objects destroyed, the component removed from the list.
+inline void RemoveComponentAt(CircuitState& state, int index) {
+  const Component& component = *state.gComponents.At(index);
+  for (int i = 1; i <= state.gWires.Count(); ++i) {
+    Wire& wire = *state.gWires.At(i);
+    for (const int32_t terminal : {component.GetTerminal1(), component.GetTerminal2()}) {
+      if (wire.GetTerminalObjectA() != terminal && wire.GetTerminalObjectB() != terminal) continue;
+      BoardDestroyObjects(state.board, {wire.GetHandle(1)});
+      BoardDestroyObjects(state.board, {wire.GetHandle(2)});
+      wire.SetDeleted(1);
+      state.gWireCount -= 1;
+    }
+  }
+  BoardDestroyObjects(state.board, {component.GetBody(), component.GetTerminal1(), component.GetTerminal2(),
+                                    component.GetRotor(), component.GetNeedle(), component.GetRangeLabel()});
+  state.gComponents.Remove(index);
+}
+
+// A component placed as the editor places it: the next id, Place, appended.
+template <typename Kind = Bulb>
+Component& PlaceComponent(CircuitState& state, int32_t x = 0, int32_t y = 0) {
+  auto component = std::make_unique<Kind>(state.board);
+  state.gComponentSerial += 1;
+  component->SetId(state.gComponentSerial);
+  component->Place(x, y);
+  state.gComponents.Append(std::move(component));
+  return *state.gComponents.Items().back();
+}
+
 class CircuitFixture : public BoardFixture {
  protected:
   CircuitFixture() {
@@ -28,12 +68,7 @@ class CircuitFixture : public BoardFixture {
 
   template <typename Kind = Bulb>
   Component& Place(int32_t x = 0, int32_t y = 0) {
-    auto component = std::make_unique<Kind>(board);
-    state.gComponentSerial += 1;
-    component->SetId(state.gComponentSerial);
-    component->Place(x, y);
-    state.gComponents.Append(std::move(component));
-    return *state.gComponents.Items().back();
+    return PlaceComponent<Kind>(state, x, y);
   }
 
   int IndexOf(const Component& component) const {
@@ -61,36 +96,14 @@ class CircuitFixture : public BoardFixture {
     RemoveWire(WirePosition(wire));
     PruneWiresAndNodes(state);
   }
-  void RemoveWire(int position) {
-    Wire& wire = *state.gWires.At(position);
-    BoardDestroyObjects(board, {wire.GetHandle(1)});
-    BoardDestroyObjects(board, {wire.GetHandle(2)});
-    wire.SetDeleted(1);
-    state.gWireCount -= 1;
-    UndoWireMerge(state, position);
-  }
+  void RemoveWire(int position) { RemoveWireAt(state, position); }
 
   // RemoveComponent followed by the clean-up, as delete mode does for a pressed body.
   void DeleteComponent(const Component& component) {
     RemoveComponent(IndexOf(component));
     PruneWiresAndNodes(state);
   }
-  void RemoveComponent(int index) {
-    const Component& component = *state.gComponents.At(index);
-    for (int i = 1; i <= state.gWires.Count(); ++i) {
-      Wire& wire = *state.gWires.At(i);
-      for (const int32_t terminal : {component.GetTerminal1(), component.GetTerminal2()}) {
-        if (wire.GetTerminalObjectA() != terminal && wire.GetTerminalObjectB() != terminal) continue;
-        BoardDestroyObjects(board, {wire.GetHandle(1)});
-        BoardDestroyObjects(board, {wire.GetHandle(2)});
-        wire.SetDeleted(1);
-        state.gWireCount -= 1;
-      }
-    }
-    BoardDestroyObjects(board, {component.GetBody(), component.GetTerminal1(), component.GetTerminal2(),
-                                component.GetRotor(), component.GetNeedle(), component.GetRangeLabel()});
-    state.gComponents.Remove(index);
-  }
+  void RemoveComponent(int index) { RemoveComponentAt(state, index); }
 
   std::vector<int32_t> RecordIds() const {
     std::vector<int32_t> ids;
