@@ -1,7 +1,11 @@
 #include "assets/assets.h"
 
 #include <QFile>
-#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/fatal_error.h"
 
 // The resources of a static library are registered by hand, once, before the
 // first read; Q_INIT_RESOURCE must be used outside any namespace.
@@ -14,17 +18,19 @@ Bytes ReadResource(const char* name) {
   static const bool registered = (RegisterAssetResources(), true);
   (void)registered;
   QFile file(QString(":/assets/") + name);
-  if (!file.open(QIODevice::ReadOnly)) return Bytes();
+  // Every file is compiled in; one missing is a broken build.
+  if (!file.open(QIODevice::ReadOnly)) FatalError(std::string("no embedded asset ") + name);
   const QByteArray data = file.readAll();
   return Bytes(data.constData(), static_cast<size_t>(data.size()));
 }
 
 }  // namespace
 
-#define QUORVANE_ASSET(function, file)              \
-  const Bytes& function() {                         \
-    static const Bytes bytes = ReadResource(file);  \
-    return bytes;                                   \
+// Each accessor reads its file on first use and keeps the bytes.
+#define QUORVANE_ASSET(function, file)             \
+  const Bytes& function() {                        \
+    static const Bytes bytes = ReadResource(file); \
+    return bytes;                                  \
   }
 
 QUORVANE_ASSET(PowerSourcePicture, "power_source.bmp")
@@ -59,45 +65,40 @@ QUORVANE_ASSET(WindowIcon, "window_icon.png")
 #undef QUORVANE_ASSET
 
 const Bytes& ToolBoxPicture(const char* radioName) {
-  struct Entry {
-    const char* radioName;
-    const char* file;
-  };
-  static const Entry kPictures[] = {
-      {"单选框_选择", "tool_select.png"},       {"单选框_移动", "tool_move.png"},
-      {"单选框_删除", "tool_delete.png"},       {"单选框_导线", "tool_wire.png"},
-      {"单选框_电源", "tool_power_source.png"}, {"单选框_开关", "tool_switch.png"},
-      {"单选框_电灯", "tool_bulb.png"},         {"单选框_电阻", "tool_resistor.png"},
-      {"单选框_变阻器", "tool_rheostat.png"},   {"单选框_电动机", "tool_motor.png"},
-      {"单选框_电流器", "tool_ammeter.png"},    {"单选框_电压器", "tool_voltmeter.png"},
-      {"单选框_电压器1", "tool_bell.png"},
+  static const std::map<std::string, Bytes> kPictures = {
+      {"单选框_选择", ReadResource("tool_select.png")},
+      {"单选框_移动", ReadResource("tool_move.png")},
+      {"单选框_删除", ReadResource("tool_delete.png")},
+      {"单选框_导线", ReadResource("tool_wire.png")},
+      {"单选框_电源", ReadResource("tool_power_source.png")},
+      {"单选框_开关", ReadResource("tool_switch.png")},
+      {"单选框_电灯", ReadResource("tool_bulb.png")},
+      {"单选框_电阻", ReadResource("tool_resistor.png")},
+      {"单选框_变阻器", ReadResource("tool_rheostat.png")},
+      {"单选框_电动机", ReadResource("tool_motor.png")},
+      {"单选框_电流器", ReadResource("tool_ammeter.png")},
+      {"单选框_电压器", ReadResource("tool_voltmeter.png")},
+      {"单选框_电压器1", ReadResource("tool_bell.png")},
   };
   static const Bytes kNone;
-  static Bytes loaded[std::size(kPictures)];
-  static bool read[std::size(kPictures)] = {};
-  for (size_t i = 0; i < std::size(kPictures); ++i) {
-    if (std::strcmp(kPictures[i].radioName, radioName) != 0) continue;
-    if (!read[i]) {
-      loaded[i] = ReadResource(kPictures[i].file);
-      read[i] = true;
-    }
-    return loaded[i];
-  }
-  return kNone;
+  const auto found = kPictures.find(radioName);
+  return found == kPictures.end() ? kNone : found->second;
 }
 
 const Bytes& FileToolBarImage(int index) {
-  static const char* const kImages[] = {
-      "file_00_open.png",  "file_01_close.png",  "file_02_new.png",     "file_03_save_as.png",
-      "file_04_exit.png",  "file_05_help.png",   "file_06_save.png",    "file_07_picture.png",
-      "file_08_print.png", "file_09_about.png",  "file_10_cut.png",     "file_11_copy.png",
-      "file_12_paste.png", "file_13_undo.png",   "file_14_redo.png",
+  static const std::vector<Bytes> kImages = {
+      ReadResource("file_00_open.png"),  ReadResource("file_01_close.png"),
+      ReadResource("file_02_new.png"),   ReadResource("file_03_save_as.png"),
+      ReadResource("file_04_exit.png"),  ReadResource("file_05_help.png"),
+      ReadResource("file_06_save.png"),  ReadResource("file_07_picture.png"),
+      ReadResource("file_08_print.png"), ReadResource("file_09_about.png"),
+      ReadResource("file_10_cut.png"),   ReadResource("file_11_copy.png"),
+      ReadResource("file_12_paste.png"), ReadResource("file_13_undo.png"),
+      ReadResource("file_14_redo.png"),
   };
   static const Bytes kNone;
-  static Bytes loaded[std::size(kImages)];
-  if (index < 0 || index >= static_cast<int>(std::size(kImages))) return kNone;
-  if (loaded[index].empty()) loaded[index] = ReadResource(kImages[index]);
-  return loaded[index];
+  if (index < 0 || index >= static_cast<int>(kImages.size())) return kNone;
+  return kImages[static_cast<size_t>(index)];
 }
 
 }  // namespace assets

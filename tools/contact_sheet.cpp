@@ -44,28 +44,40 @@ struct Labelled {
 std::vector<Labelled> EveryPicture() {
   using namespace assets;
   std::vector<Labelled> pictures = {
-      {"PowerSource", PowerSourcePicture()},   {"DarkBulb", DarkBulbPicture()},
-      {"DimBulb", DimBulbPicture()},           {"MediumBulb", MediumBulbPicture()},
-      {"BrightBulb", BrightBulbPicture()},     {"BurstBulb", BurstBulbPicture()},
-      {"OpenSwitch", OpenSwitchPicture()},     {"ClosedSwitch", ClosedSwitchPicture()},
-      {"Resistor", ResistorPicture()},         {"GlowingResistor", GlowingResistorPicture()},
-      {"Ammeter", AmmeterPicture()},           {"Voltmeter", VoltmeterPicture()},
-      {"Needle", NeedlePicture()},             {"Motor", MotorPicture()},
-      {"Rotor", RotorPicture()},               {"Rheostat", RheostatPicture()},
-      {"Slider", SliderPicture()},             {"Bell", BellPicture()},
-      {"PlusTerminal", PlusTerminalPicture()}, {"MinusTerminal", MinusTerminalPicture()},
-      {"Handle1", HandlePicture1()},           {"Handle2", HandlePicture2()},
-      {"BodyTemplate", BodyTemplatePicture()}, {"HandleTemplate", HandleTemplatePicture()},
+      {"PowerSource", PowerSourcePicture()},
+      {"DarkBulb", DarkBulbPicture()},
+      {"DimBulb", DimBulbPicture()},
+      {"MediumBulb", MediumBulbPicture()},
+      {"BrightBulb", BrightBulbPicture()},
+      {"BurstBulb", BurstBulbPicture()},
+      {"OpenSwitch", OpenSwitchPicture()},
+      {"ClosedSwitch", ClosedSwitchPicture()},
+      {"Resistor", ResistorPicture()},
+      {"GlowingResistor", GlowingResistorPicture()},
+      {"Ammeter", AmmeterPicture()},
+      {"Voltmeter", VoltmeterPicture()},
+      {"Needle", NeedlePicture()},
+      {"Motor", MotorPicture()},
+      {"Rotor", RotorPicture()},
+      {"Rheostat", RheostatPicture()},
+      {"Slider", SliderPicture()},
+      {"Bell", BellPicture()},
+      {"PlusTerminal", PlusTerminalPicture()},
+      {"MinusTerminal", MinusTerminalPicture()},
+      {"Handle1", HandlePicture1()},
+      {"Handle2", HandlePicture2()},
+      {"BodyTemplate", BodyTemplatePicture()},
+      {"HandleTemplate", HandleTemplatePicture()},
       {"WindowIcon", WindowIcon()},
   };
   static const char* const kRadios[] = {
-      "单选框_选择", "单选框_移动",   "单选框_删除",   "单选框_导线",   "单选框_电源",
-      "单选框_开关", "单选框_电灯",   "单选框_电阻",   "单选框_变阻器", "单选框_电动机",
+      "单选框_选择",   "单选框_移动",   "单选框_删除",    "单选框_导线",   "单选框_电源",
+      "单选框_开关",   "单选框_电灯",   "单选框_电阻",    "单选框_变阻器", "单选框_电动机",
       "单选框_电流器", "单选框_电压器", "单选框_电压器1",
   };
   for (const char* radio : kRadios) pictures.push_back({radio, ToolBoxPicture(radio)});
-  static const char* const kImages[] = {"file 0",  "file 1",  "file 2",  "file 3", "file 4",
-                                        "file 5",  "file 6",  "file 7",  "file 8", "file 9",
+  static const char* const kImages[] = {"file 0",  "file 1",  "file 2",  "file 3",  "file 4",
+                                        "file 5",  "file 6",  "file 7",  "file 8",  "file 9",
                                         "file 10", "file 11", "file 12", "file 13", "file 14"};
   for (int i = 0; i < 15; ++i) pictures.push_back({kImages[i], FileToolBarImage(i)});
   return pictures;

@@ -43,7 +43,6 @@ CREAM = (254, 250, 234)
 GLASS = (226, 238, 248)
 YELLOW = (255, 222, 80)
 GLOW = (255, 244, 160)
-GREY_TEXT = (90, 96, 110)
 
 
 def font(size):
@@ -104,10 +103,9 @@ class Canvas:
         """Angles in degrees, clockwise from 3 o'clock, as PIL measures them."""
         self.draw.arc(self._box(box), start, end, fill=colour, width=self._width(width))
 
-    def text(self, x, y, words, size, colour=INK, anchor='mm', stroke=0, stroke_colour=None):
+    def text(self, x, y, words, size, colour=INK, anchor='mm'):
         self.draw.text((x * SCALE, y * SCALE), words, font=font(size), fill=colour,
-                       anchor=anchor, stroke_width=int(stroke * SCALE),
-                       stroke_fill=stroke_colour)
+                       anchor=anchor)
 
     def shaded(self, shape, box, colours, vertical=True):
         """Fills a shape with a gradient through the given colours.

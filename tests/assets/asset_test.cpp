@@ -4,8 +4,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -20,10 +20,14 @@ enum class Format { kBmp, kGif, kJpeg, kPng };
 
 bool HasMagic(const Bytes& file, Format format) {
   switch (format) {
-    case Format::kBmp: return file.rfind("BM", 0) == 0;
-    case Format::kGif: return file.rfind("GIF89a", 0) == 0;
-    case Format::kJpeg: return file.rfind("\xFF\xD8\xFF", 0) == 0;
-    case Format::kPng: return file.rfind("\x89PNG\r\n\x1A\n", 0) == 0;
+    case Format::kBmp:
+      return file.rfind("BM", 0) == 0;
+    case Format::kGif:
+      return file.rfind("GIF89a", 0) == 0;
+    case Format::kJpeg:
+      return file.rfind("\xFF\xD8\xFF", 0) == 0;
+    case Format::kPng:
+      return file.rfind("\x89PNG\r\n\x1A\n", 0) == 0;
   }
   return false;
 }
@@ -111,19 +115,19 @@ struct BodyCase {
 
 // clang-format off
 const BodyCase kBodies[] = {
-  {"PowerSource",  assets::PowerSourcePicture,  {148,  14}, {  2,  16}},
-  {"DarkBulb",     assets::DarkBulbPicture,     { 50,  37}, {  3,  37}},
-  {"BrightBulb",   assets::BrightBulbPicture,   { 50,  37}, {  3,  37}},
-  {"BurstBulb",    assets::BurstBulbPicture,    { 50,  37}, {  3,  37}},
-  {"OpenSwitch",   assets::OpenSwitchPicture,   {  8,  40}, { 57,  40}},
-  {"ClosedSwitch", assets::ClosedSwitchPicture, {  8,  40}, { 57,  40}},
-  {"Resistor",     assets::ResistorPicture,     { 77,  10}, {  0,  10}},
-  {"Glowing",      assets::GlowingResistorPicture, { 77, 10}, { 0, 10}},
-  {"Ammeter",      assets::AmmeterPicture,      {122, 188}, { 15, 188}},
-  {"Voltmeter",    assets::VoltmeterPicture,    {122, 188}, { 15, 188}},
-  {"Motor",        assets::MotorPicture,        { 45,  59}, {  4,  60}},
-  {"Rheostat",     assets::RheostatPicture,     {208,   6}, { 55,  56}},
-  {"Bell",         assets::BellPicture,         { 45,   0}, { 15,   0}},
+  {"PowerSource",     assets::PowerSourcePicture,     {148,  14}, {  2,  16}},
+  {"DarkBulb",        assets::DarkBulbPicture,        { 50,  37}, {  3,  37}},
+  {"BrightBulb",      assets::BrightBulbPicture,      { 50,  37}, {  3,  37}},
+  {"BurstBulb",       assets::BurstBulbPicture,       { 50,  37}, {  3,  37}},
+  {"OpenSwitch",      assets::OpenSwitchPicture,      {  8,  40}, { 57,  40}},
+  {"ClosedSwitch",    assets::ClosedSwitchPicture,    {  8,  40}, { 57,  40}},
+  {"Resistor",        assets::ResistorPicture,        { 77,  10}, {  0,  10}},
+  {"GlowingResistor", assets::GlowingResistorPicture, { 77,  10}, {  0,  10}},
+  {"Ammeter",         assets::AmmeterPicture,         {122, 188}, { 15, 188}},
+  {"Voltmeter",       assets::VoltmeterPicture,       {122, 188}, { 15, 188}},
+  {"Motor",           assets::MotorPicture,           { 45,  59}, {  4,  60}},
+  {"Rheostat",        assets::RheostatPicture,        {208,   6}, { 55,  56}},
+  {"Bell",            assets::BellPicture,            { 45,   0}, { 15,   0}},
 };
 // clang-format on
 
@@ -170,8 +174,8 @@ INSTANTIATE_TEST_SUITE_P(Assets, PictureTest, ::testing::ValuesIn(kPictures),
 
 TEST(ControlPictureTest, ToolBoxAndFileToolBarPicturesArePngsOfTheirSize) {
   static const char* const kRadios[] = {
-      "单选框_选择", "单选框_移动",   "单选框_删除",   "单选框_导线",   "单选框_电源",
-      "单选框_开关", "单选框_电灯",   "单选框_电阻",   "单选框_变阻器", "单选框_电动机",
+      "单选框_选择",   "单选框_移动",   "单选框_删除",    "单选框_导线",   "单选框_电源",
+      "单选框_开关",   "单选框_电灯",   "单选框_电阻",    "单选框_变阻器", "单选框_电动机",
       "单选框_电流器", "单选框_电压器", "单选框_电压器1",
   };
   for (const char* radio : kRadios) {
