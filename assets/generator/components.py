@@ -62,8 +62,10 @@ def _dry_cell(c, x0, x1, y0, y1):
     c.shaded_rect((x1 - nub - 0.5, cy - 5, x1, cy + 5), [METAL_LIGHT, METAL, METAL_DARK],
                   radius=1.5)
     c.line([(x0 + 9, y0 + 4), (x1 - nub - 12, y0 + 4)], mix(GREEN, PAPER, 0.7), 1.6)
+    # A lightning mark, not a voltage: the source's rating is set in the program.
     mid = (x0 + 6 + x1 - nub - 9) / 2
-    c.text(mid, cy + 1, '1.5V', 9, PAPER)
+    bolt = [(3, -11), (-6, 1.5), (-0.5, 1.5), (-3, 11), (6, -1.5), (0.5, -1.5)]
+    c.polygon([(mid + x, cy + 1 + y) for x, y in bolt], YELLOW, GREEN_DARK, 1.0)
     c.text(x1 - nub - 4.5, cy, '+', 9, PAPER)
 
 
