@@ -1,17 +1,13 @@
 #include "model/node_network.h"
 
-#include <cmath>
-
 #include "model/circuit_state.h"
-#include "model/kind.h"
 #include "model/solver_tolerance.h"
 
-NodeNetwork::NodeNetwork(const CircuitState& state) {
+NodeNetwork::NodeNetwork(const CircuitState& state, const std::vector<ComponentRole>& roles) {
   nodes_.reserve(state.gNodes.Items().size());
   for (const NodeRecord& record : state.gNodes) {
     if (!indexOfId_.try_emplace(record.id, static_cast<int>(nodes_.size())).second) continue;
     NetworkNode node;
-    node.id = record.id;
     node.isReference = record.isReference != 0;
     node.held = node.isReference || !CountsAsZero(record.potential);
     node.volts = node.isReference ? 0.0 : record.potential;
@@ -19,12 +15,13 @@ NodeNetwork::NodeNetwork(const CircuitState& state) {
   }
 
   branches_.reserve(state.gComponents.Items().size());
-  for (const auto& component : state.gComponents) {
+  for (std::size_t i = 0; i < roles.size(); ++i) {
+    const Component* component = state.gComponents.Items()[i].get();
     const int node1 = IndexOf(component->GetNode1());
     const int node2 = IndexOf(component->GetNode2());
     if (node1 < 0 || node2 < 0 || node1 == node2) continue;
     branches_.push_back({node1, node2, 1.0 / static_cast<double>(component->GetResistance()),
-                         IsKind(*component, kind::kPowerSource)});
+                         roles[i] == ComponentRole::kPowerSource});
   }
 }
 

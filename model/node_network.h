@@ -5,10 +5,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/component_roles.h"
+
 struct CircuitState;
 
 struct NetworkNode {
-  int32_t id = 0;
   bool isReference = false;  // held at 0 V
   bool held = false;         // a reference node, or a power source's terminal-1 node at its rated voltage
   double volts = 0;          // the held potential
@@ -25,7 +26,7 @@ class NodeNetwork {
  public:
   // Reads the records as the solver has marked and held them, then the components in one
   // pass.
-  explicit NodeNetwork(const CircuitState& state);
+  NodeNetwork(const CircuitState& state, const std::vector<ComponentRole>& roles);
 
   // The node of a record with that id, -1 for 0 or an id without a record.
   int IndexOf(int32_t nodeId) const;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/circuit_state.h"
-#include "model/kind.h"
+#include "model/component_roles.h"
 #include "model/node_network.h"
 #include "model/node_potentials.h"
 #include "model/solver_tolerance.h"
@@ -18,7 +18,9 @@
 
 namespace {
 
-bool IsSource(const Component& component) { return IsKind(component, kind::kPowerSource); }
+using Roles = std::vector<ComponentRole>;
+
+bool IsSource(const Roles& roles, std::size_t i) { return roles[i] == ComponentRole::kPowerSource; }
 
 bool IsShortCircuited(const Component& source) {
   return source.GetNode1() != 0 && source.GetNode1() == source.GetNode2();
@@ -30,9 +32,10 @@ void ResetNodePotentials(CircuitState& state) {
 
 // Switches and rheostats keep the working resistance their toggle or slider gave them; a
 // power source keeps its potentials and its resistance.
-void ResetComponents(CircuitState& state) {
-  for (auto& component : state.gComponents) {
-    if (IsSource(*component)) {
+void ResetComponents(CircuitState& state, const Roles& roles) {
+  for (std::size_t i = 0; i < roles.size(); ++i) {
+    Component* component = state.gComponents.Items()[i].get();
+    if (IsSource(roles, i)) {
       component->SetShortCircuit(IsShortCircuited(*component) ? 1 : 0);
       component->SetCurrent(0);
       continue;
@@ -40,27 +43,29 @@ void ResetComponents(CircuitState& state) {
     component->SetPotential1(0);
     component->SetPotential2(0);
     component->SetCurrent(0);
-    if (!IsKind(*component, kind::kSwitch) && !IsKind(*component, kind::kRheostat))
-      component->SetResistance(component->GetRatedResistance());
+    if (roles[i] == ComponentRole::kLoad) component->SetResistance(component->GetRatedResistance());
   }
 }
 
 // The marks are made afresh from the circuit before any terminal 1 is checked, so whether a
 // source finds its terminal 1 on a reference node does not depend on earlier solves.
-void MarkReferenceNodes(CircuitState& state) {
+void MarkReferenceNodes(CircuitState& state, const Roles& roles) {
   std::unordered_set<int32_t> references;
-  for (const auto& component : state.gComponents)
-    if (IsSource(*component) && component->GetNode2() != 0) references.insert(component->GetNode2());
+  for (std::size_t i = 0; i < roles.size(); ++i) {
+    const int32_t node2 = state.gComponents.Items()[i]->GetNode2();
+    if (IsSource(roles, i) && node2 != 0) references.insert(node2);
+  }
   for (NodeRecord& record : state.gNodes) record.isReference = references.contains(record.id) ? 1 : 0;
 }
 
 // Puts each connected source's rated voltage on its terminal-1 node, the source listed last
 // winning, and tells of every source that cannot drive its node.
-void HoldSourceTerminals(CircuitState& state) {
+void HoldSourceTerminals(CircuitState& state, const Roles& roles) {
   std::unordered_map<int32_t, NodeRecord*> recordOfId;
   for (NodeRecord& record : state.gNodes) recordOfId.try_emplace(record.id, &record);
-  for (const auto& component : state.gComponents) {
-    if (!IsSource(*component)) continue;
+  for (std::size_t i = 0; i < roles.size(); ++i) {
+    if (!IsSource(roles, i)) continue;
+    const Component* component = state.gComponents.Items()[i].get();
     const auto found = recordOfId.find(component->GetNode1());
     if (found == recordOfId.end()) continue;
     NodeRecord& record = *found->second;
@@ -112,18 +117,19 @@ std::vector<double> DrivenNodeCurrents(const NodeNetwork& network, const NodePot
 // A short-circuited source carries rated voltage / rated resistance; any other source the
 // current out of its own terminal-1 node, shared equally by the sources driving that node;
 // a source that drives no node carries 0.
-void WriteSourceCurrents(CircuitState& state, const NodeNetwork& network,
+void WriteSourceCurrents(CircuitState& state, const Roles& roles, const NodeNetwork& network,
                          const NodePotentials& potentials) {
   const std::vector<double> out = DrivenNodeCurrents(network, potentials);
   std::vector<int> drivers(network.Nodes().size(), 0);
-  for (const auto& component : state.gComponents) {
-    if (!IsSource(*component)) continue;
-    const int node = network.IndexOf(component->GetNode1());
+  for (std::size_t i = 0; i < roles.size(); ++i) {
+    if (!IsSource(roles, i)) continue;
+    const int node = network.IndexOf(state.gComponents.Items()[i]->GetNode1());
     if (node >= 0 && network.IsDriven(node)) drivers[static_cast<std::size_t>(node)] += 1;
   }
 
-  for (auto& component : state.gComponents) {
-    if (!IsSource(*component)) continue;
+  for (std::size_t i = 0; i < roles.size(); ++i) {
+    if (!IsSource(roles, i)) continue;
+    Component* component = state.gComponents.Items()[i].get();
     if (component->GetShortCircuit() == 1) {
       const float amperes = component->GetRatedVoltage() / component->GetRatedResistance();
       component->SetCurrent(std::isnan(amperes) ? 0.0f : amperes);
@@ -139,13 +145,14 @@ void WriteSourceCurrents(CircuitState& state, const NodeNetwork& network,
 }  // namespace
 
 void SolveCircuit(CircuitState& state) {
+  const Roles roles = ComponentRoles(state);
   ResetNodePotentials(state);
-  ResetComponents(state);
-  MarkReferenceNodes(state);
-  HoldSourceTerminals(state);
+  ResetComponents(state, roles);
+  MarkReferenceNodes(state, roles);
+  HoldSourceTerminals(state, roles);
 
-  const NodeNetwork network(state);
+  const NodeNetwork network(state, roles);
   const NodePotentials potentials = SolveNodePotentials(network);
   WriteTerminalPotentials(state, network, potentials);
-  WriteSourceCurrents(state, network, potentials);
+  WriteSourceCurrents(state, roles, network, potentials);
 }
