@@ -42,8 +42,10 @@ void BuildGrid(CircuitState& state, int components) {
   for (int row = 0; row < k; ++row) {
     for (int column = 0; column < k; ++column) {
       const float ohms = static_cast<float>(1 + (row * 7 + column * 3) % 10);
-      if (column + 1 < k) AddUnplaced(state, {kind::kResistor, at(row, column), at(row, column + 1), ohms, 0, ohms});
-      if (row + 1 < k) AddUnplaced(state, {kind::kResistor, at(row, column), at(row + 1, column), ohms, 0, ohms});
+      if (column + 1 < k)
+        AddUnplaced(state, {kind::kResistor, at(row, column), at(row, column + 1), ohms, 0, ohms});
+      if (row + 1 < k)
+        AddUnplaced(state, {kind::kResistor, at(row, column), at(row + 1, column), ohms, 0, ohms});
     }
   }
   ListNodesInUse(state);
@@ -69,8 +71,16 @@ void ExactGrid(benchmark::State& bench) { Run(bench, BuildGrid, SolveCircuit); }
 void RelaxedLadder(benchmark::State& bench) { Run(bench, BuildLadder, SolveByRelaxation); }
 void RelaxedGrid(benchmark::State& bench) { Run(bench, BuildGrid, SolveByRelaxation); }
 
-BENCHMARK(ExactLadder)->Arg(10)->Arg(100)->Arg(400)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ExactGrid)->Arg(10)->Arg(100)->Arg(400)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ExactLadder)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(400)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(ExactGrid)->Arg(10)->Arg(100)->Arg(400)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(
+    benchmark::kMicrosecond);
 BENCHMARK(RelaxedLadder)->Arg(10)->Arg(100)->Arg(400)->Arg(700)->Unit(benchmark::kMillisecond);
 BENCHMARK(RelaxedGrid)->Arg(10)->Arg(100)->Arg(400)->Arg(700)->Unit(benchmark::kMillisecond);
 

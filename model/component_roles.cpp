@@ -24,7 +24,8 @@ std::vector<ComponentRole> ComponentRoles(const CircuitState& state) {
     const std::string name = component->GetName();
     if (IsOfKind(*component, name, kind::kPowerSource))
       roles.push_back(ComponentRole::kPowerSource);
-    else if (IsOfKind(*component, name, kind::kSwitch) || IsOfKind(*component, name, kind::kRheostat))
+    else if (IsOfKind(*component, name, kind::kSwitch) ||
+             IsOfKind(*component, name, kind::kRheostat))
       roles.push_back(ComponentRole::kKeepsResistance);
     else
       roles.push_back(ComponentRole::kLoad);

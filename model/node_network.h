@@ -9,10 +9,12 @@
 
 struct CircuitState;
 
+// A node is held when it is a reference node (at 0 V) or a power source's terminal-1 node
+// (at its rated voltage); every other node is free.
 struct NetworkNode {
-  bool isReference = false;  // held at 0 V
-  bool held = false;         // a reference node, or a power source's terminal-1 node at its rated voltage
-  double volts = 0;          // the held potential
+  bool isReference = false;
+  bool held = false;
+  double volts = 0;  // the held potential
 };
 
 struct Branch {

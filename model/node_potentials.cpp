@@ -83,7 +83,9 @@ class PartBuilder {
     part.finite = part.finite && std::isfinite(g) && std::isfinite(drive);
   }
 
-  Part& PartOf(int node) { return parts_[static_cast<std::size_t>(partOf_[static_cast<std::size_t>(node)])]; }
+  Part& PartOf(int node) {
+    return parts_[static_cast<std::size_t>(partOf_[static_cast<std::size_t>(node)])];
+  }
   int Local(int node) const { return localIndex_[static_cast<std::size_t>(node)]; }
 
   const NodeNetwork& network_;
@@ -107,7 +109,8 @@ bool SolvePart(const Part& part, Eigen::VectorXd& x) {
 
 NodePotentials SolveNodePotentials(const NodeNetwork& network) {
   const auto& nodes = network.Nodes();
-  NodePotentials result{std::vector<double>(nodes.size(), 0.0), std::vector<bool>(nodes.size(), true)};
+  NodePotentials result{std::vector<double>(nodes.size(), 0.0),
+                        std::vector<bool>(nodes.size(), true)};
   for (std::size_t node = 0; node < nodes.size(); ++node) {
     if (!nodes[node].held) continue;
     if (std::isfinite(nodes[node].volts))

@@ -140,8 +140,8 @@ void SplitNode(CircuitState& state, TerminalGroups& terminals, int32_t node, int
   ClearReferenceMark(state, node);
   if (parts.size() < 2) return;
 
-  const bool keeperWired = keeperSlot >= 0 && terminals.Group(keeperSlot) >= 0 &&
-                           terminals.Node(keeperSlot) == node;
+  const bool keeperWired =
+      keeperSlot >= 0 && terminals.Group(keeperSlot) >= 0 && terminals.Node(keeperSlot) == node;
   const int keeper = keeperWired ? terminals.Group(keeperSlot) : parts.front();
   for (const int part : parts) {
     if (part == keeper) continue;

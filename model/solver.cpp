@@ -55,7 +55,8 @@ void MarkReferenceNodes(CircuitState& state, const Roles& roles) {
     const int32_t node2 = state.gComponents.Items()[i]->GetNode2();
     if (IsSource(roles, i) && node2 != 0) references.insert(node2);
   }
-  for (NodeRecord& record : state.gNodes) record.isReference = references.contains(record.id) ? 1 : 0;
+  for (NodeRecord& record : state.gNodes)
+    record.isReference = references.contains(record.id) ? 1 : 0;
 }
 
 // Puts each connected source's rated voltage on its terminal-1 node, the source listed last
@@ -97,7 +98,8 @@ void WriteTerminalPotentials(CircuitState& state, const NodeNetwork& network,
 
 // The net current out of every driven node through the components other than power
 // sources; a branch into a part that could not be solved carries nothing.
-std::vector<double> DrivenNodeCurrents(const NodeNetwork& network, const NodePotentials& potentials) {
+std::vector<double> DrivenNodeCurrents(const NodeNetwork& network,
+                                       const NodePotentials& potentials) {
   std::vector<double> out(network.Nodes().size(), 0.0);
   const auto addLeaving = [&](int from, int to, double conductance) {
     const auto f = static_cast<std::size_t>(from);

@@ -56,9 +56,11 @@ int TerminalGroups::Slot(int32_t componentId, int32_t terminalNo) const {
 }
 
 int32_t TerminalGroups::Node(int slot) const {
-  return TerminalNode(*state_.gComponents.Items()[static_cast<std::size_t>(slot / 2)], slot % 2 + 1);
+  return TerminalNode(*state_.gComponents.Items()[static_cast<std::size_t>(slot / 2)],
+                      slot % 2 + 1);
 }
 
 void TerminalGroups::SetNode(int slot, int32_t node) {
-  SetTerminalNode(*state_.gComponents.Items()[static_cast<std::size_t>(slot / 2)], slot % 2 + 1, node);
+  SetTerminalNode(*state_.gComponents.Items()[static_cast<std::size_t>(slot / 2)], slot % 2 + 1,
+                  node);
 }

@@ -3,7 +3,8 @@
 #include <numeric>
 #include <utility>
 
-UnionFind::UnionFind(int count) : parent_(static_cast<std::size_t>(count)), size_(parent_.size(), 1) {
+UnionFind::UnionFind(int count)
+    : parent_(static_cast<std::size_t>(count)), size_(parent_.size(), 1) {
   std::iota(parent_.begin(), parent_.end(), 0);
 }
 

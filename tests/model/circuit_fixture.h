@@ -38,8 +38,9 @@ inline void RemoveComponentAt(CircuitState& state, int index) {
       state.gWireCount -= 1;
     }
   }
-  BoardDestroyObjects(state.board, {component.GetBody(), component.GetTerminal1(), component.GetTerminal2(),
-                                    component.GetRotor(), component.GetNeedle(), component.GetRangeLabel()});
+  BoardDestroyObjects(state.board,
+                      {component.GetBody(), component.GetTerminal1(), component.GetTerminal2(),
+                       component.GetRotor(), component.GetNeedle(), component.GetRangeLabel()});
   state.gComponents.Remove(index);
 }
 

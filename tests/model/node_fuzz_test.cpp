@@ -46,8 +46,8 @@ void Apply(CircuitState& state, const Step& step) {
         PlaceComponent<Resistor>(state, 30 * step.first % 700, 50 * step.first % 500);
       break;
     case Step::kWire:
-      AddWire(state, PositionOfComponent(state, step.first), PositionOfComponent(state, step.second),
-              step.pairing);
+      AddWire(state, PositionOfComponent(state, step.first),
+              PositionOfComponent(state, step.second), step.pairing);
       break;
     case Step::kDeleteWire:
       RemoveWireAt(state, PositionOfWire(state, step.first));
@@ -129,7 +129,8 @@ void ExpectNodesAreWireGroups(const CircuitState& state) {
   for (const auto& [terminal, node] : nodes) {
     const auto group = groups.find(terminal);
     if (group == groups.end()) {
-      EXPECT_EQ(node, 0) << "terminal " << terminal.first << "." << terminal.second << " has no wire";
+      EXPECT_EQ(node, 0) << "terminal " << terminal.first << "." << terminal.second
+                         << " has no wire";
       continue;
     }
     EXPECT_NE(node, 0);
@@ -144,7 +145,8 @@ void ExpectNodesAreWireGroups(const CircuitState& state) {
     EXPECT_TRUE(recorded.insert(record.id).second) << "two records for node " << record.id;
     EXPECT_TRUE(groupOfId.contains(record.id)) << "record " << record.id << " for no node in use";
   }
-  for (const auto& [id, group] : groupOfId) EXPECT_TRUE(recorded.contains(id)) << "node " << id << " has no record";
+  for (const auto& [id, group] : groupOfId)
+    EXPECT_TRUE(recorded.contains(id)) << "node " << id << " has no record";
   EXPECT_EQ(state.gNodeCount, state.gNodes.Count());
   EXPECT_EQ(state.gWireCount, state.gWires.Count());
 }
@@ -152,13 +154,16 @@ void ExpectNodesAreWireGroups(const CircuitState& state) {
 void ExpectWiresOnTheirNodes(const CircuitState& state) {
   const std::map<Terminal, int32_t> nodes = NodesOfTerminals(state);
   for (const auto& wire : state.gWires) {
-    EXPECT_EQ(wire->GetNode(), nodes.at({wire->GetComponentA(), wire->GetTerminalNoA()})) << "wire " << wire->GetId();
-    EXPECT_EQ(wire->GetNode(), nodes.at({wire->GetComponentB(), wire->GetTerminalNoB()})) << "wire " << wire->GetId();
+    EXPECT_EQ(wire->GetNode(), nodes.at({wire->GetComponentA(), wire->GetTerminalNoA()}))
+        << "wire " << wire->GetId();
+    EXPECT_EQ(wire->GetNode(), nodes.at({wire->GetComponentB(), wire->GetTerminalNoB()}))
+        << "wire " << wire->GetId();
   }
 }
 
 // A node whose remaining wired terminals all stayed in one group still has its id.
-void ExpectUnsplitNodesKeptTheirIds(const std::map<Terminal, int32_t>& before, const CircuitState& state) {
+void ExpectUnsplitNodesKeptTheirIds(const std::map<Terminal, int32_t>& before,
+                                    const CircuitState& state) {
   const std::map<Terminal, int32_t> after = NodesOfTerminals(state);
   std::map<int32_t, std::set<int32_t>> nowOn;
   for (const auto& [terminal, node] : before) {

@@ -124,7 +124,7 @@ TEST_F(NodesTest, NewNodeIdsAreNeverHandedOutTwice) {
   std::vector<Component*> c;
   for (int i = 0; i < 8; ++i) c.push_back(&Place());
   for (int i = 0; i < 8; i += 2) Join(*c[i], 1, *c[i + 1], 1);  // nodes 1 to 4
-  Join(*c[0], 1, *c[6], 1);                                      // node 4 merged into 1
+  Join(*c[0], 1, *c[6], 1);                                     // node 4 merged into 1
   Join(*c[0], 2, *c[1], 2);
 
   EXPECT_EQ(Node(*c[0], 2), 5);
@@ -261,7 +261,7 @@ TEST_F(SplitTest, SplitOffPartTakesTheNextSerialWhenNothingWasAbsorbed) {
 }
 
 TEST_F(SplitTest, AbsorbedIdComesBackAfterLaterMerges) {
-  TwoGroupsMerged();  // node 2 absorbed into 1
+  TwoGroupsMerged();   // node 2 absorbed into 1
   DeleteWire(*merge);  // node 2 given back
   Join(*b, 2, *c, 2);  // node 3
   Join(*b, 1, *c, 1);  // node 2 absorbed again, by a second wire
@@ -311,11 +311,11 @@ TEST_F(SplitTest, ComponentDeletionSplitsTheGroupsThatMetAtIt) {
   Component& q = Place();
   Component& r = Place();
   Component& s = Place();
-  Join(p, 1, q, 1);      // node 1
-  Join(r, 1, s, 1);      // node 2
-  Join(q, 1, hub, 1);    // hub joins node 1
-  Join(s, 1, hub, 1);    // node 1 absorbed into 2
-  Join(p, 2, hub, 2);    // node 3, on the hub's other terminal
+  Join(p, 1, q, 1);    // node 1
+  Join(r, 1, s, 1);    // node 2
+  Join(q, 1, hub, 1);  // hub joins node 1
+  Join(s, 1, hub, 1);  // node 1 absorbed into 2
+  Join(p, 2, hub, 2);  // node 3, on the hub's other terminal
   Join(r, 2, hub, 2);
   ASSERT_EQ(Node(p, 1), Node(r, 1));
 

@@ -82,7 +82,8 @@ void SolveByRelaxation(CircuitState& state) {
   std::vector<float> a(n * n);
   for (std::size_t i = 0; i < n; ++i)
     for (std::size_t j = 0; j < n; ++j)
-      a[i * n + j] = i == j ? NodeSelfConductance(state, u[i]) : NodeMutualConductance(state, u[i], u[j]);
+      a[i * n + j] =
+          i == j ? NodeSelfConductance(state, u[i]) : NodeMutualConductance(state, u[i], u[j]);
   std::vector<float> x(n, 0.0f);
   const std::vector<float> b(n, 0.0f);
 

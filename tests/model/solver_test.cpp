@@ -1,12 +1,13 @@
 // The circuit solver: the model's rules, the exact solve, and its agreement with the
 // relaxation it replaces on circuits where that converges.
+#include "model/solver.h"
+
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "model/kind.h"
-#include "model/solver.h"
 #include "tests/model/circuit_fixture.h"
 #include "tests/model/relaxation_reference.h"
 #include "tests/model/unplaced_circuit.h"
@@ -23,7 +24,9 @@ PartSpec Load(std::string_view kind, int32_t n1, int32_t n2, float ohms) {
   return {kind, n1, n2, ohms, 0, ohms};
 }
 PartSpec Bulb(int32_t n1, int32_t n2, float ohms = 10) { return Load(kind::kBulb, n1, n2, ohms); }
-PartSpec Resistor(int32_t n1, int32_t n2, float ohms) { return Load(kind::kResistor, n1, n2, ohms); }
+PartSpec Resistor(int32_t n1, int32_t n2, float ohms) {
+  return Load(kind::kResistor, n1, n2, ohms);
+}
 // A component whose working resistance differs from its rating, as before a solve.
 PartSpec Worn(std::string_view kind, int32_t n1, int32_t n2, float rated, float working) {
   return {kind, n1, n2, rated, 0, working};
@@ -154,17 +157,23 @@ const SolveCase kCases[] = {
 
 double Read(const Component& c, Field field) {
   switch (field) {
-    case kP1: return c.GetPotential1();
-    case kP2: return c.GetPotential2();
-    case kI: return c.GetCurrent();
-    case kShort: return c.GetShortCircuit();
-    case kR: return c.GetResistance();
+    case kP1:
+      return c.GetPotential1();
+    case kP2:
+      return c.GetPotential2();
+    case kI:
+      return c.GetCurrent();
+    case kShort:
+      return c.GetShortCircuit();
+    case kR:
+      return c.GetResistance();
   }
   return 0;
 }
 
 const char* FieldName(Field field) {
-  static const char* const kNames[] = {"potential1", "potential2", "current", "shortCircuit", "resistance"};
+  static const char* const kNames[] = {"potential1", "potential2", "current", "shortCircuit",
+                                       "resistance"};
   return kNames[field];
 }
 
@@ -312,7 +321,8 @@ TEST_P(ReferenceAgreementTest, ExactSolveMatchesTheRelaxation) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(WellConditioned, ReferenceAgreementTest, ::testing::ValuesIn(kReferenceCases),
+INSTANTIATE_TEST_SUITE_P(WellConditioned, ReferenceAgreementTest,
+                         ::testing::ValuesIn(kReferenceCases),
                          [](const ::testing::TestParamInfo<ReferenceCase>& info) {
                            std::string name;
                            for (const char ch : std::string(info.param.name))
@@ -323,8 +333,9 @@ INSTANTIATE_TEST_SUITE_P(WellConditioned, ReferenceAgreementTest, ::testing::Val
 // The reference is only worth comparing against if it really is the relaxation: on a stiff
 // circuit its 2000 sweeps stop far short of the answer.
 TEST_F(SolverStateTest, RelaxationFallsShortOnAStiffCircuit) {
-  for (const PartSpec& part : {Source(1, 4), Load(kind::kVoltmeter, 1, 2, 1e10f),
-                               Load(kind::kAmmeter, 2, 3, 0.2f), Load(kind::kVoltmeter, 3, 4, 1e10f)})
+  for (const PartSpec& part :
+       {Source(1, 4), Load(kind::kVoltmeter, 1, 2, 1e10f), Load(kind::kAmmeter, 2, 3, 0.2f),
+        Load(kind::kVoltmeter, 3, 4, 1e10f)})
     AddUnplaced(state, part);
   ListNodesInUse(state);
 
