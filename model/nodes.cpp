@@ -3,10 +3,11 @@
 // Joining is incremental: AddWire gives two free terminals a new node, lets a free
 // terminal join the other's node, or merges B's node into A's.
 //
-// Splitting does not unwind merge history, which cannot be done exactly one level deep.
-// After the deletions of one action the nodes are regrouped from the wires that remain,
-// so two terminals share a node exactly when those wires join them. Ids stay stable and
-// are a function of the lists alone, so replaying a log hands out the same ones:
+// Splitting does not unwind the merges the wires remember: one level of that history is
+// not enough to split exactly. After the deletions of one action the nodes are regrouped
+// from the wires that remain, so two terminals share a node exactly when those wires join
+// them. Ids stay stable and are a function of the lists alone, so replaying a log hands
+// out the same ones:
 //  - UndoWireMerge splits the deleted wire's node at once: the part at the wire's end A
 //    keeps the id; the part at end B takes back the id the wire's merge absorbed when no
 //    terminal carries it, else the next serial.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,8 @@ const SolveCase kCases[] = {
 };
 // clang-format on
 
+void PrintTo(const SolveCase& c, std::ostream* os) { *os << c.name; }
+
 double Read(const Component& c, Field field) {
   switch (field) {
     case kP1:
@@ -283,6 +286,8 @@ const ReferenceCase kReferenceCases[] = {
                       Resistor(5, 4, 6)}},
 };
 // clang-format on
+
+void PrintTo(const ReferenceCase& c, std::ostream* os) { *os << c.name; }
 
 struct Reading {
   float potential1, potential2, current;
