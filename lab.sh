@@ -31,6 +31,12 @@ build() {
   cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 }
 
+# The sources keep the house format (.clang-format); a stray style fails the tests early.
+check_format() {
+  git rev-parse --is-inside-work-tree >/dev/null 2>&1 || return 0
+  git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+}
+
 case "${1:-}" in
   run)
     install_missing
@@ -39,6 +45,7 @@ case "${1:-}" in
     ;;
   test)
     install_missing
+    check_format
     build
     export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
     ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)"

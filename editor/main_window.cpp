@@ -17,8 +17,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent), board_(new CartoonBox
   setObjectName("MainWindow");
   setWindowTitle(QStringLiteral("Vantoril  1.0 2026-12-21"));
   const Bytes& icon = assets::WindowIcon();
-  QImage iconImage = QImage::fromData(reinterpret_cast<const uchar*>(icon.data()),
-                                      static_cast<int>(icon.size()));
+  QImage iconImage =
+      QImage::fromData(reinterpret_cast<const uchar*>(icon.data()), static_cast<int>(icon.size()));
   setWindowIcon(QPixmap::fromImage(iconImage));
   setFixedSize(kWindowWidth, kWindowHeight);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -12,9 +12,9 @@ void BoardDestroyObjects(CartoonBox& board, std::initializer_list<int> ids);
 void BoardLoadContent(CartoonBox& board, const Bytes& content = {});
 
 void BoardMoveObject(CartoonBox& board, int id, int x, int y);
-int BoardGetObjectLeft(const CartoonBox& board, int id);    // 0 for an unknown id
+int BoardGetObjectLeft(const CartoonBox& board, int id);  // 0 for an unknown id
 int BoardGetObjectTop(const CartoonBox& board, int id);
-int BoardGetObjectWidth(const CartoonBox& board, int id);   // of the current picture
+int BoardGetObjectWidth(const CartoonBox& board, int id);  // of the current picture
 int BoardGetObjectHeight(const CartoonBox& board, int id);
 
 // transparent: kTopLeftTransparent (-2) makes the top-left pixel's colour
