@@ -10,9 +10,11 @@
 #include "platform/text.h"
 
 namespace {
-constexpr Offset kTerminal1{45, 0};
-constexpr Offset kTerminal2{15, 0};
-constexpr Offset kGrip{35, 35};
+constexpr KindLayout kLayout{
+    .terminal1 = {45, 0},
+    .terminal2 = {15, 0},
+    .grip = {35, 35},
+};
 constexpr double kRingingCurrent = 0.1;  // amperes; rings above it, below the maximum
 }  // namespace
 
@@ -21,9 +23,7 @@ std::unique_ptr<Component> Bell::Clone() const {
 }
 
 void Bell::Place(int32_t x, int32_t y) {
-  body = CreateBody(Board(), assets::BellPicture(), x, y);
-  terminal1 = CreateBeside(Board(), templates::kPlusTerminal, body, kTerminal1);
-  terminal2 = CreateBeside(Board(), templates::kMinusTerminal, body, kTerminal2);
+  PlaceBodyAndTerminals(assets::BellPicture(), x, y, kLayout);
   ratedResistance = 10;
   ratedVoltage = 6;
   resistance = ratedResistance;
@@ -41,7 +41,5 @@ void Bell::Refresh() {
 }
 
 void Bell::MoveTo(int32_t object, int32_t x, int32_t y) {
-  MoveGrabbed(Board(), object, x, y, kGrip);
-  MoveBeside(Board(), terminal1, object, kTerminal1);
-  MoveBeside(Board(), terminal2, object, kTerminal2);
+  MoveBodyAndTerminals(object, x, y, kLayout);
 }

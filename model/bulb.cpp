@@ -9,9 +9,11 @@
 #include "platform/text.h"
 
 namespace {
-constexpr Offset kTerminal1{50, 37};
-constexpr Offset kTerminal2{3, 37};
-constexpr Offset kGrip{30, 40};
+constexpr KindLayout kLayout{
+    .terminal1 = {50, 37},
+    .terminal2 = {3, 37},
+    .grip = {30, 40},
+};
 
 // The brightness step for |current| a against the maximum m; null leaves the picture as it
 // was (a exactly m). The three dimmer steps carry the allowance, the last two are exact.
@@ -30,9 +32,7 @@ std::unique_ptr<Component> Bulb::Clone() const {
 }
 
 void Bulb::Place(int32_t x, int32_t y) {
-  body = CreateBody(Board(), assets::DarkBulbPicture(), x, y);
-  terminal1 = CreateBeside(Board(), templates::kPlusTerminal, body, kTerminal1);
-  terminal2 = CreateBeside(Board(), templates::kMinusTerminal, body, kTerminal2);
+  PlaceBodyAndTerminals(assets::DarkBulbPicture(), x, y, kLayout);
   ratedResistance = 10;
   ratedVoltage = 2.5f;
   resistance = ratedResistance;
@@ -47,7 +47,5 @@ void Bulb::Refresh() {
 }
 
 void Bulb::MoveTo(int32_t object, int32_t x, int32_t y) {
-  MoveGrabbed(Board(), object, x, y, kGrip);
-  MoveBeside(Board(), terminal1, object, kTerminal1);
-  MoveBeside(Board(), terminal2, object, kTerminal2);
+  MoveBodyAndTerminals(object, x, y, kLayout);
 }

@@ -34,3 +34,17 @@ int32_t Component::GetBodyY() {
   bodyY = BoardGetObjectTop(Board(), body);
   return bodyY;
 }
+
+void Component::PlaceBodyAndTerminals(const Bytes& picture, int32_t x, int32_t y,
+                                      const KindLayout& layout) {
+  body = CreateBody(Board(), picture, x, y);
+  terminal1 = CreateBeside(Board(), templates::kPlusTerminal, body, layout.terminal1);
+  terminal2 = CreateBeside(Board(), templates::kMinusTerminal, body, layout.terminal2);
+}
+
+void Component::MoveBodyAndTerminals(int32_t object, int32_t x, int32_t y,
+                                     const KindLayout& layout) {
+  MoveGrabbed(Board(), object, x, y, layout.grip);
+  MoveBeside(Board(), terminal1, object, layout.terminal1);
+  MoveBeside(Board(), terminal2, object, layout.terminal2);
+}

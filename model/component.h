@@ -5,6 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "model/placement.h"
+#include "platform/bytes.h"
+
 class CartoonBox;
 
 class Component {
@@ -68,6 +71,11 @@ class Component {
  protected:
   Component(const Component&) = default;
   Component& operator=(const Component&) = default;
+
+  // The body from the kind picture (through 动画物体1) at (x, y), then both terminal markers.
+  void PlaceBodyAndTerminals(const Bytes& picture, int32_t x, int32_t y, const KindLayout& layout);
+  // The grabbed object to the mouse point, then the terminals after it.
+  void MoveBodyAndTerminals(int32_t object, int32_t x, int32_t y, const KindLayout& layout);
 
   int32_t terminal1 = 0;
   int32_t terminal2 = 0;

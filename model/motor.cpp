@@ -10,10 +10,12 @@
 #include "platform/text.h"
 
 namespace {
-constexpr Offset kTerminal1{45, 59};
-constexpr Offset kTerminal2{4, 60};
+constexpr KindLayout kLayout{
+    .terminal1 = {45, 59},
+    .terminal2 = {4, 60},
+    .grip = {20, 40},
+};
 constexpr Offset kRotor{0, 0};
-constexpr Offset kGrip{20, 40};
 constexpr int kStepDegrees = 40;
 
 // One step every 30 ms at the maximum current, slower in proportion below it. A maximum
@@ -32,9 +34,7 @@ std::unique_ptr<Component> Motor::Clone() const {
 }
 
 void Motor::Place(int32_t x, int32_t y) {
-  body = CreateBody(Board(), assets::MotorPicture(), x, y);
-  terminal1 = CreateBeside(Board(), templates::kPlusTerminal, body, kTerminal1);
-  terminal2 = CreateBeside(Board(), templates::kMinusTerminal, body, kTerminal2);
+  PlaceBodyAndTerminals(assets::MotorPicture(), x, y, kLayout);
   rotor = CreateBeside(Board(), templates::kRotor, body, kRotor);
   ratedResistance = 10;
   ratedVoltage = 6;
@@ -59,9 +59,7 @@ void Motor::Refresh() {
 
 // The rotor stands upright while the motor is dragged; the next refresh starts it again.
 void Motor::MoveTo(int32_t object, int32_t x, int32_t y) {
-  MoveGrabbed(Board(), object, x, y, kGrip);
-  MoveBeside(Board(), terminal1, object, kTerminal1);
-  MoveBeside(Board(), terminal2, object, kTerminal2);
+  MoveBodyAndTerminals(object, x, y, kLayout);
   MoveBeside(Board(), rotor, object, kRotor);
   BoardStopRotation(Board(), rotor);
   BoardSetObjectAngle(Board(), rotor, 0);

@@ -23,6 +23,13 @@ struct Offset {
   int32_t dy = 0;
 };
 
+// Where a kind's terminals sit on its body, and where the mouse holds the body in a drag.
+struct KindLayout {
+  Offset terminal1;
+  Offset terminal2;
+  Offset grip;
+};
+
 // Coordinates come from documents too, so sums saturate instead of overflowing.
 int32_t ClampToInt32(int64_t value);
 

@@ -6,9 +6,11 @@
 #include "platform/text.h"
 
 namespace {
-constexpr Offset kTerminal1{148, 14};  // plus pole, right end
-constexpr Offset kTerminal2{2, 16};    // minus pole, left end
-constexpr Offset kGrip{80, 25};
+constexpr KindLayout kLayout{
+    .terminal1 = {148, 14},  // plus pole, right end
+    .terminal2 = {2, 16},    // minus pole, left end
+    .grip = {80, 25},
+};
 }  // namespace
 
 std::unique_ptr<Component> PowerSource::Clone() const {
@@ -16,9 +18,7 @@ std::unique_ptr<Component> PowerSource::Clone() const {
 }
 
 void PowerSource::Place(int32_t x, int32_t y) {
-  body = CreateBody(Board(), assets::PowerSourcePicture(), x, y);
-  terminal1 = CreateBeside(Board(), templates::kPlusTerminal, body, kTerminal1);
-  terminal2 = CreateBeside(Board(), templates::kMinusTerminal, body, kTerminal2);
+  PlaceBodyAndTerminals(assets::PowerSourcePicture(), x, y, kLayout);
   ratedResistance = 0.05f;
   ratedVoltage = 6;
   potential1 = ratedVoltage;  // an unwired source shows its rated voltage across it
@@ -33,7 +33,5 @@ void PowerSource::Refresh() {
 }
 
 void PowerSource::MoveTo(int32_t object, int32_t x, int32_t y) {
-  MoveGrabbed(Board(), object, x, y, kGrip);
-  MoveBeside(Board(), terminal1, object, kTerminal1);
-  MoveBeside(Board(), terminal2, object, kTerminal2);
+  MoveBodyAndTerminals(object, x, y, kLayout);
 }

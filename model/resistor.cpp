@@ -10,9 +10,11 @@
 #include "platform/text.h"
 
 namespace {
-constexpr Offset kTerminal1{77, 10};
-constexpr Offset kTerminal2{0, 10};
-constexpr Offset kGrip{30, 15};
+constexpr KindLayout kLayout{
+    .terminal1 = {77, 10},
+    .terminal2 = {0, 10},
+    .grip = {30, 15},
+};
 }  // namespace
 
 std::unique_ptr<Component> Resistor::Clone() const {
@@ -20,9 +22,7 @@ std::unique_ptr<Component> Resistor::Clone() const {
 }
 
 void Resistor::Place(int32_t x, int32_t y) {
-  body = CreateBody(Board(), assets::ResistorPicture(), x, y);
-  terminal1 = CreateBeside(Board(), templates::kPlusTerminal, body, kTerminal1);
-  terminal2 = CreateBeside(Board(), templates::kMinusTerminal, body, kTerminal2);
+  PlaceBodyAndTerminals(assets::ResistorPicture(), x, y, kLayout);
   ratedResistance = 10;
   ratedVoltage = 2.5f;
   resistance = ratedResistance;
@@ -44,7 +44,5 @@ void Resistor::Refresh() {
 }
 
 void Resistor::MoveTo(int32_t object, int32_t x, int32_t y) {
-  MoveGrabbed(Board(), object, x, y, kGrip);
-  MoveBeside(Board(), terminal1, object, kTerminal1);
-  MoveBeside(Board(), terminal2, object, kTerminal2);
+  MoveBodyAndTerminals(object, x, y, kLayout);
 }

@@ -9,10 +9,12 @@
 #include "platform/text.h"
 
 namespace {
-constexpr Offset kTerminal1{208, 6};
-constexpr Offset kTerminal2{55, 56};
+constexpr KindLayout kLayout{
+    .terminal1 = {208, 6},
+    .terminal2 = {55, 56},
+    .grip = {70, 40},
+};
 constexpr Offset kSlider{0, 0};  // the slider picture is as large as the body
-constexpr Offset kGrip{70, 40};
 
 // The slider's left edge s (from the body's left) spans the coil from s = -48 (0 ohms)
 // to s = 42 (the full rating); a dragged slider keeps the mouse at s + 108.
@@ -28,9 +30,7 @@ std::unique_ptr<Component> Rheostat::Clone() const {
 }
 
 void Rheostat::Place(int32_t x, int32_t y) {
-  body = CreateBody(Board(), assets::RheostatPicture(), x, y);
-  terminal1 = CreateBeside(Board(), templates::kPlusTerminal, body, kTerminal1);
-  terminal2 = CreateBeside(Board(), templates::kMinusTerminal, body, kTerminal2);
+  PlaceBodyAndTerminals(assets::RheostatPicture(), x, y, kLayout);
   slider = CreateBeside(Board(), templates::kSlider, body, kSlider);
   ratedVoltage = 25;
   ratedResistance = 200;
@@ -58,10 +58,8 @@ void Rheostat::Refresh() {
 // along the coil while the mouse is inside the track; y plays no part.
 void Rheostat::MoveTo(int32_t object, int32_t x, int32_t y) {
   if (object != GetSlider()) {
-    MoveGrabbed(Board(), object, x, y, kGrip);
-    MoveBeside(Board(), terminal1, object, kTerminal1);
-    MoveBeside(Board(), terminal2, object, kTerminal2);
-    MoveGrabbed(Board(), slider, x, y, kGrip);
+    MoveBodyAndTerminals(object, x, y, kLayout);
+    MoveGrabbed(Board(), slider, x, y, kLayout.grip);
     return;
   }
   const double bodyLeft = BoardGetObjectLeft(Board(), body);

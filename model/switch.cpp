@@ -7,9 +7,11 @@
 #include "platform/text.h"
 
 namespace {
-constexpr Offset kTerminal1{8, 40};
-constexpr Offset kTerminal2{57, 40};
-constexpr Offset kGrip{40, 60};
+constexpr KindLayout kLayout{
+    .terminal1 = {8, 40},
+    .terminal2 = {57, 40},
+    .grip = {40, 60},
+};
 }  // namespace
 
 std::unique_ptr<Component> Switch::Clone() const {
@@ -18,9 +20,7 @@ std::unique_ptr<Component> Switch::Clone() const {
 
 // Placed closed at its rated 0.1 ohms; the body shows the open picture until the first refresh.
 void Switch::Place(int32_t x, int32_t y) {
-  body = CreateBody(Board(), assets::OpenSwitchPicture(), x, y);
-  terminal1 = CreateBeside(Board(), templates::kPlusTerminal, body, kTerminal1);
-  terminal2 = CreateBeside(Board(), templates::kMinusTerminal, body, kTerminal2);
+  PlaceBodyAndTerminals(assets::OpenSwitchPicture(), x, y, kLayout);
   SetOpen(0);
   ratedResistance = 0.1f;
   resistance = ratedResistance;
@@ -35,7 +35,5 @@ void Switch::Refresh() {
 }
 
 void Switch::MoveTo(int32_t object, int32_t x, int32_t y) {
-  MoveGrabbed(Board(), object, x, y, kGrip);
-  MoveBeside(Board(), terminal1, object, kTerminal1);
-  MoveBeside(Board(), terminal2, object, kTerminal2);
+  MoveBodyAndTerminals(object, x, y, kLayout);
 }
