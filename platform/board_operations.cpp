@@ -17,25 +17,30 @@ void BoardLoadContent(CartoonBox& board, const Bytes&) { board.RemoveAll(); }
 
 void BoardMoveObject(CartoonBox& board, int id, int x, int y) { board.MoveObject(id, x, y); }
 
-int BoardGetObjectLeft(const CartoonBox& board, int id) {
+namespace {
+// A query of an object the board does not hold answers 0.
+template <typename Read>
+int ReadObject(const CartoonBox& board, int id, Read read) {
   const BoardObject* object = board.FindObject(id);
-  return object ? object->x : 0;
+  return object ? read(*object) : 0;
+}
+}  // namespace
+
+int BoardGetObjectLeft(const CartoonBox& board, int id) {
+  return ReadObject(board, id, [](const BoardObject& object) { return object.x; });
 }
 
 int BoardGetObjectTop(const CartoonBox& board, int id) {
-  const BoardObject* object = board.FindObject(id);
-  return object ? object->y : 0;
+  return ReadObject(board, id, [](const BoardObject& object) { return object.y; });
 }
 
 // The picture's own size: zoom and angle change how it is drawn, not its size.
 int BoardGetObjectWidth(const CartoonBox& board, int id) {
-  const BoardObject* object = board.FindObject(id);
-  return object ? object->image.width() : 0;
+  return ReadObject(board, id, [](const BoardObject& object) { return object.image.width(); });
 }
 
 int BoardGetObjectHeight(const CartoonBox& board, int id) {
-  const BoardObject* object = board.FindObject(id);
-  return object ? object->image.height() : 0;
+  return ReadObject(board, id, [](const BoardObject& object) { return object.image.height(); });
 }
 
 void BoardSetObjectPicture(CartoonBox& board, int id, const Bytes& file, int transparent) {
