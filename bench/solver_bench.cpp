@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "model/circuit_state.h"
-#include "model/kind.h"
-#include "model/solver.h"
+#include "model/circuit/circuit_state.h"
+#include "model/circuit/solver.h"
+#include "model/components/kind.h"
 #include "platform/cartoon_box.h"
 #include "tests/model/relaxation_reference.h"
 #include "tests/model/unplaced_circuit.h"

@@ -1,5 +1,5 @@
 // The bell rings while 0.1 A (plus the allowance) < |current| < maxCurrent.
-#include "model/bell.h"
+#include "model/components/bell.h"
 
 #include "platform/board_operations.h"
 #include "tests/model/board_fixture.h"

@@ -1,5 +1,5 @@
 // The bulb's brightness steps at m/5, m/3 and m/1.5 (with the allowance) and at m (exact).
-#include "model/bulb.h"
+#include "model/components/bulb.h"
 
 #include <cmath>
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "model/bulb.h"
-#include "model/circuit_state.h"
-#include "model/nodes.h"
-#include "model/power_source.h"
+#include "model/circuit/circuit_state.h"
+#include "model/circuit/nodes.h"
+#include "model/components/bulb.h"
+#include "model/components/power_source.h"
 #include "platform/board_operations.h"
 #include "platform/message_box.h"
 #include "tests/model/board_fixture.h"

@@ -1,8 +1,8 @@
 // Needle angles (truncated, 98 past 95) and range labels of the two meters.
 #include <limits>
 
-#include "model/ammeter.h"
-#include "model/voltmeter.h"
+#include "model/components/ammeter.h"
+#include "model/components/voltmeter.h"
 #include "tests/model/board_fixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The motor's rotor: step intervals from maxCurrent / |current| x 30 ms, and its stops.
-#include "model/motor.h"
+#include "model/components/motor.h"
 
 #include <cmath>
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "assets/assets.h"
-#include "model/resistor.h"
-#include "model/terminal_groups.h"
+#include "model/circuit/terminal_groups.h"
+#include "model/components/resistor.h"
 #include "tests/model/circuit_fixture.h"
 
 namespace {

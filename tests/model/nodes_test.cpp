@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "model/terminal_groups.h"
+#include "model/circuit/terminal_groups.h"
 #include "tests/model/circuit_fixture.h"
 
 namespace {

@@ -3,15 +3,15 @@
 #include <memory>
 #include <string>
 
-#include "model/ammeter.h"
-#include "model/bell.h"
-#include "model/bulb.h"
-#include "model/motor.h"
-#include "model/power_source.h"
-#include "model/resistor.h"
-#include "model/rheostat.h"
-#include "model/switch.h"
-#include "model/voltmeter.h"
+#include "model/components/ammeter.h"
+#include "model/components/bell.h"
+#include "model/components/bulb.h"
+#include "model/components/motor.h"
+#include "model/components/power_source.h"
+#include "model/components/resistor.h"
+#include "model/components/rheostat.h"
+#include "model/components/switch.h"
+#include "model/components/voltmeter.h"
 #include "tests/model/board_fixture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "model/circuit_state.h"
-#include "model/kind.h"
+#include "model/circuit/circuit_state.h"
+#include "model/components/kind.h"
 
 namespace {
 

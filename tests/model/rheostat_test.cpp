@@ -1,5 +1,5 @@
 // The rheostat's resistance from its slider, and the slider's track.
-#include "model/rheostat.h"
+#include "model/components/rheostat.h"
 
 #include "platform/board_operations.h"
 #include "tests/model/board_fixture.h"

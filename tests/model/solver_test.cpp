@@ -1,6 +1,6 @@
 // The circuit solver: the model's rules, the exact solve, and its agreement with the
 // relaxation it replaces on circuits where that converges.
-#include "model/solver.h"
+#include "model/circuit/solver.h"
 
 #include <cmath>
 #include <limits>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/kind.h"
+#include "model/components/kind.h"
 #include "tests/model/circuit_fixture.h"
 #include "tests/model/relaxation_reference.h"
 #include "tests/model/unplaced_circuit.h"

@@ -1,8 +1,8 @@
 // The switch's open and closed pictures and the resistor's overload glow and sound.
 #include <cmath>
 
-#include "model/resistor.h"
-#include "model/switch.h"
+#include "model/components/resistor.h"
+#include "model/components/switch.h"
 #include "tests/model/board_fixture.h"
 
 namespace {

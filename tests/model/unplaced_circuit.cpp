@@ -4,17 +4,17 @@
 #include <set>
 #include <string>
 
-#include "model/ammeter.h"
-#include "model/bell.h"
-#include "model/bulb.h"
-#include "model/circuit_state.h"
-#include "model/kind.h"
-#include "model/motor.h"
-#include "model/power_source.h"
-#include "model/resistor.h"
-#include "model/rheostat.h"
-#include "model/switch.h"
-#include "model/voltmeter.h"
+#include "model/circuit/circuit_state.h"
+#include "model/components/ammeter.h"
+#include "model/components/bell.h"
+#include "model/components/bulb.h"
+#include "model/components/kind.h"
+#include "model/components/motor.h"
+#include "model/components/power_source.h"
+#include "model/components/resistor.h"
+#include "model/components/rheostat.h"
+#include "model/components/switch.h"
+#include "model/components/voltmeter.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Bend handles: creation, the straight and L routes, and the snaps of a dragged handle.
-#include "model/wire.h"
+#include "model/circuit/wire.h"
 
 #include <memory>
 
-#include "model/placement.h"
+#include "model/components/placement.h"
 #include "platform/board_operations.h"
 #include "tests/model/board_fixture.h"
 

@@ -1,0 +1,30 @@
+#pragma once
+// The circuit's part of the application state: the lists and counters the
+// model reads and writes, under their own names.
+#include <cstdint>
+#include <memory>
+
+#include "model/circuit/list.h"
+#include "model/circuit/node_record.h"
+#include "model/circuit/wire.h"
+#include "model/components/component.h"
+
+class CartoonBox;
+
+struct CircuitState {
+  explicit CircuitState(CartoonBox& board) : board(board) {}
+
+  CartoonBox& board;  // 动画框1
+
+  List<std::unique_ptr<Component>> gComponents;
+  List<std::unique_ptr<Wire>> gWires;
+  List<NodeRecord> gNodes;
+
+  int32_t gComponentSerial = 0;
+  int32_t gWireSerial = 0;
+  int32_t gNodeSerial = 0;
+  int32_t gNodeCount = 0;
+  int32_t gWireCount = 0;
+  int32_t gPickStart = 0;
+  int32_t gPickEnd = 0;
+};

@@ -1,0 +1,267 @@
+// Electrical nodes.
+//
+// Joining is incremental: AddWire gives two free terminals a new node, lets a free
+// terminal join the other's node, or merges B's node into A's.
+//
+// Splitting does not unwind the merges the wires remember: one level of that history is
+// not enough to split exactly. After the deletions of one action the nodes are regrouped
+// from the wires that remain, so two terminals share a node exactly when those wires join
+// them. Ids stay stable and are a function of the lists alone, so replaying a log hands
+// out the same ones:
+//  - UndoWireMerge splits the deleted wire's node at once: the part at the wire's end A
+//    keeps the id; the part at end B takes back the id the wire's merge absorbed when no
+//    terminal carries it, else the next serial.
+//  - PruneWiresAndNodes drops the deleted wires and regroups every node, which a
+//    component deletion needs, since it flags wires without undoing their merges: a node
+//    that fell apart is kept by the part holding its first terminal in list order, and
+//    every other part takes the next serial. Terminals without a wire carry 0, gNodes
+//    keeps one record per node in use, and each wire's node is the node it is on.
+#include "model/circuit/nodes.h"
+
+#include <algorithm>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "model/circuit/circuit_state.h"
+#include "model/circuit/terminal_groups.h"
+
+namespace {
+
+// The terminals a pairing chooses, read before anything changes.
+struct WireEnds {
+  int32_t terminalNoA = 0;
+  int32_t terminalNoB = 0;
+  int32_t objectA = 0;
+  int32_t objectB = 0;
+  int32_t nodeA = 0;
+  int32_t nodeB = 0;
+};
+
+WireEnds ChooseEnds(const Component& a, const Component& b, TerminalPairing pairing) {
+  if (pairing < 1 || pairing > 4) return {};
+  WireEnds ends;
+  ends.terminalNoA = (pairing - 1) / 2 + 1;
+  ends.terminalNoB = (pairing - 1) % 2 + 1;
+  ends.objectA = ends.terminalNoA == 1 ? a.GetTerminal1() : a.GetTerminal2();
+  ends.objectB = ends.terminalNoB == 1 ? b.GetTerminal1() : b.GetTerminal2();
+  ends.nodeA = TerminalNode(a, ends.terminalNoA);
+  ends.nodeB = TerminalNode(b, ends.terminalNoB);
+  return ends;
+}
+
+int FindRecord(const CircuitState& state, int32_t id) {
+  const auto& records = state.gNodes.Items();
+  for (std::size_t i = 0; i < records.size(); ++i)
+    if (records[i].id == id) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+void AppendRecord(CircuitState& state, int32_t id) {
+  state.gNodes.Append(NodeRecord{id, 0, 0});
+  state.gNodeCount += 1;
+}
+
+void ClearReferenceMark(CircuitState& state, int32_t id) {
+  for (auto& record : state.gNodes)
+    if (record.id == id) record.isReference = 0;
+}
+
+// B's node nB is merged into A's node nA. Returns false for the early stop.
+bool MergeNodes(CircuitState& state, Wire& wire, int32_t nA, int32_t nB) {
+  if (state.gNodes.Count() < 2) return false;
+  const int absorbed = FindRecord(state, nB);
+  for (auto& component : state.gComponents) {
+    if (component->GetNode1() == nB) component->SetNode1(nA);
+    if (component->GetNode2() == nB) component->SetNode2(nA);
+  }
+  if (FindRecord(state, nA) != 0) {
+    wire.SetNode(nA);
+    wire.SetAbsorbedNode(nB);
+  }
+  for (auto& older : state.gWires)
+    if (older->GetNode() == nB) older->SetMergedInto(nA);
+  // A terminal can name a node without a record only if the bookkeeping was broken
+  // elsewhere; the wire is kept and the merge goes on without that record.
+  if (absorbed != 0) {
+    state.gNodes.Remove(absorbed);
+    state.gNodeCount -= 1;
+  }
+  return true;
+}
+
+// Returns false for the early stop of a merge.
+bool JoinNodes(CircuitState& state, Component& a, Component& b, const WireEnds& ends, Wire& wire) {
+  const int32_t nA = ends.nodeA;
+  const int32_t nB = ends.nodeB;
+  if (nA != 0 && nA == nB) {
+    // Callers refuse a wire between terminals that share a node; should one come, it
+    // joins that node rather than merging a node into itself and losing its record.
+    wire.SetNode(nA);
+  } else if (nA != 0 && nB != 0) {
+    return MergeNodes(state, wire, nA, nB);
+  } else if (nA == 0 && nB == 0) {
+    state.gNodeSerial += 1;
+    AppendRecord(state, state.gNodeSerial);
+    SetTerminalNode(a, ends.terminalNoA, state.gNodeSerial);
+    SetTerminalNode(b, ends.terminalNoB, state.gNodeSerial);
+    wire.SetNode(state.gNodeSerial);
+  } else if (nA == 0) {
+    SetTerminalNode(a, ends.terminalNoA, nB);
+    wire.SetNode(nB);
+  } else {
+    SetTerminalNode(b, ends.terminalNoB, nA);
+    wire.SetNode(nA);
+  }
+  return true;
+}
+
+bool CarriedByAnyTerminal(const TerminalGroups& terminals, int32_t id) {
+  for (int slot = 0; slot < terminals.SlotCount(); ++slot)
+    if (terminals.Node(slot) == id) return true;
+  return false;
+}
+
+void Relabel(TerminalGroups& terminals, int group, int32_t id) {
+  for (int slot = 0; slot < terminals.SlotCount(); ++slot)
+    if (terminals.Group(slot) == group) terminals.SetNode(slot, id);
+}
+
+// Splits the node along the live wires: the part holding keeperSlot keeps the id (the
+// first part when that slot has no wire left), the next part takes giveBack when it is
+// free and every further part the next serial.
+void SplitNode(CircuitState& state, TerminalGroups& terminals, int32_t node, int keeperSlot,
+               int32_t giveBack) {
+  std::vector<int> parts;
+  for (int slot = 0; slot < terminals.SlotCount(); ++slot) {
+    const int group = terminals.Group(slot);
+    if (terminals.Node(slot) != node || group < 0) continue;
+    if (std::find(parts.begin(), parts.end(), group) == parts.end()) parts.push_back(group);
+  }
+  ClearReferenceMark(state, node);
+  if (parts.size() < 2) return;
+
+  const bool keeperWired =
+      keeperSlot >= 0 && terminals.Group(keeperSlot) >= 0 && terminals.Node(keeperSlot) == node;
+  const int keeper = keeperWired ? terminals.Group(keeperSlot) : parts.front();
+  for (const int part : parts) {
+    if (part == keeper) continue;
+    int32_t id = 0;
+    if (giveBack != 0 && giveBack != node && !CarriedByAnyTerminal(terminals, giveBack)) {
+      id = giveBack;
+    } else {
+      state.gNodeSerial += 1;
+      id = state.gNodeSerial;
+    }
+    giveBack = 0;
+    Relabel(terminals, part, id);
+    if (FindRecord(state, id) == 0) AppendRecord(state, id);
+  }
+}
+
+void DropDeletedWires(CircuitState& state) {
+  auto& wires = state.gWires.Items();
+  std::erase_if(wires, [](const std::unique_ptr<Wire>& wire) { return wire->GetDeleted() != 0; });
+}
+
+// Every group of terminals gets one node: the id its first terminal carries unless an
+// earlier group kept that id already, else the next serial. Terminals without a wire get 0.
+void RenumberGroups(CircuitState& state, TerminalGroups& terminals) {
+  std::vector<int32_t> claim(static_cast<std::size_t>(terminals.GroupCount()), 0);
+  for (int slot = 0; slot < terminals.SlotCount(); ++slot) {
+    const int group = terminals.Group(slot);
+    if (group < 0) {
+      terminals.SetNode(slot, 0);
+    } else if (claim[static_cast<std::size_t>(group)] == 0) {
+      claim[static_cast<std::size_t>(group)] = terminals.Node(slot);
+    }
+  }
+
+  std::unordered_set<int32_t> kept;
+  std::vector<int32_t> ids(claim.size(), 0);
+  for (std::size_t group = 0; group < claim.size(); ++group)
+    if (claim[group] != 0 && kept.insert(claim[group]).second) ids[group] = claim[group];
+  for (auto& id : ids) {
+    if (id != 0) continue;
+    state.gNodeSerial += 1;
+    id = state.gNodeSerial;
+  }
+
+  for (int slot = 0; slot < terminals.SlotCount(); ++slot) {
+    const int group = terminals.Group(slot);
+    if (group >= 0) terminals.SetNode(slot, ids[static_cast<std::size_t>(group)]);
+  }
+}
+
+void FollowWiresToTheirNodes(CircuitState& state, const TerminalGroups& terminals) {
+  for (auto& wire : state.gWires) {
+    const int a = terminals.SlotA(*wire);
+    const int end = a >= 0 ? a : terminals.SlotB(*wire);
+    wire->SetNode(end >= 0 ? terminals.Node(end) : 0);
+    wire->SetMergedInto(0);
+  }
+}
+
+// One record per node in use, in the list's order, new ones at the end; no marks.
+void RebuildNodeRecords(CircuitState& state, const TerminalGroups& terminals) {
+  std::vector<int32_t> inUse;
+  std::unordered_set<int32_t> used;
+  for (int slot = 0; slot < terminals.SlotCount(); ++slot) {
+    const int32_t id = terminals.Node(slot);
+    if (id != 0 && used.insert(id).second) inUse.push_back(id);
+  }
+
+  List<NodeRecord> records;
+  std::unordered_set<int32_t> listed;
+  for (NodeRecord record : state.gNodes) {
+    if (!used.contains(record.id) || !listed.insert(record.id).second) continue;
+    record.isReference = 0;
+    records.Append(record);
+  }
+  for (const int32_t id : inUse)
+    if (listed.insert(id).second) records.Append(NodeRecord{id, 0, 0});
+  state.gNodes = std::move(records);
+  state.gNodeCount = state.gNodes.Count();
+}
+
+}  // namespace
+
+void AddWire(CircuitState& state, int32_t indexA, int32_t indexB, TerminalPairing pairing) {
+  Component& a = *state.gComponents.At(indexA);
+  Component& b = *state.gComponents.At(indexB);
+  auto wire = std::make_unique<Wire>(state.board);
+  const WireEnds ends = ChooseEnds(a, b, pairing);
+  wire->SetTerminalNoA(ends.terminalNoA);
+  wire->SetTerminalNoB(ends.terminalNoB);
+  state.gWireSerial += 1;
+  state.gWireCount += 1;
+  wire->SetTerminalObjectA(ends.objectA);
+  wire->SetTerminalObjectB(ends.objectB);
+  wire->SetComponentA(a.GetId());
+  wire->SetComponentB(b.GetId());
+  wire->CreateHandles();
+  wire->SetId(state.gWireSerial);
+  state.gWires.Append(std::move(wire));
+
+  Wire& added = *state.gWires.Items().back();
+  if (!JoinNodes(state, a, b, ends, added)) return;
+  state.gPickEnd = 0;
+  state.gPickStart = 0;
+}
+
+void UndoWireMerge(CircuitState& state, int32_t position) {
+  const Wire& wire = *state.gWires.At(position);
+  TerminalGroups terminals(state);
+  const int endA = terminals.SlotA(wire);
+  const int endB = terminals.SlotB(wire);
+  const int32_t node = endA >= 0 ? terminals.Node(endA) : endB >= 0 ? terminals.Node(endB) : 0;
+  if (node != 0) SplitNode(state, terminals, node, endA, wire.GetAbsorbedNode());
+}
+
+void PruneWiresAndNodes(CircuitState& state) {
+  DropDeletedWires(state);
+  TerminalGroups terminals(state);
+  RenumberGroups(state, terminals);
+  FollowWiresToTheirNodes(state, terminals);
+  RebuildNodeRecords(state, terminals);
+}
