@@ -1,11 +1,20 @@
 #include <QApplication>
 
 #include "editor/main_window.h"
+#include "platform/program.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("quorvane"));
   MainWindow window;
+  AppState& state = window.State();
+  RegisterCleanup([&state] {
+    state.ClearCircuit();
+    state.gLog.Clear();
+    state.gLastRecord.clear();
+  });
   window.show();
-  return app.exec();
+  const int code = app.exec();
+  RunRegisteredCleanup();
+  return code;
 }

@@ -1,0 +1,9 @@
+#include "editor/app_state.h"
+
+void AppState::ClearCircuit() {
+  for (auto& component : gComponents) component->ReleaseMembers();
+  gComponents.Clear();
+  gNodes.Clear();
+  for (auto& wire : gWires) wire->ReleaseMembers();
+  gWires.Clear();
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Rebuilding the circuit from the log: the only way a circuit is restored.
+#include <cstdint>
+
+#include "model/circuit/list.h"
+#include "platform/bytes.h"
+
+struct AppState;
+
+// Rebuilds the circuit from an empty board out of records 1 to gLogCount of
+// the log (which must hold that many). Neither solves nor redraws.
+void ReplayOperationLog(AppState& state, const List<Bytes>& log);
