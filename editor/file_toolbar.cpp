@@ -1,9 +1,8 @@
 // The file tool bar: new, open, save, undo, redo, the manual, the about box and
 // exit. No command discards a modified circuit unless the user said so.
 #include "editor/main_window.h"
+#include "editor/replay.h"
 #include "editor/window_texts.h"
-#include "platform/board_operations.h"
-#include "platform/cartoon_box.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/program.h"
@@ -54,18 +53,9 @@ void MainWindow::NewDocument() {
     if (answer == kAnswerCancel) return;
     if (answer == kAnswerYes && !SaveDocument()) return;
   }
-  BoardLoadContent(*board_);
-  board_->SetBackColor(0xFFFFFF);
-  s.ClearCircuit();
-  s.gNodeCount = 0;
-  s.gWireCount = 0;
-  s.gComponentSerial = 0;
-  s.gWireSerial = 0;
-  s.gNodeSerial = 0;
+  EmptyCircuit(s);
   s.gLogCount = 0;
   s.gLogLimit = 0;
-  s.gHitObject = 0;
-  s.gSelectedComponent = 0;
   s.gLog.Clear();
   s.gModified = 0;
 }

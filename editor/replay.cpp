@@ -24,19 +24,6 @@ int FindById(const List<Item>& list, int32_t id) {
   return static_cast<int>(found - items.begin()) + 1;
 }
 
-void ClearBoard(AppState& state) {
-  state.ClearCircuit();
-  BoardLoadContent(state.board);
-  state.board.SetBackColor(0xFFFFFF);
-  state.gNodeCount = 0;
-  state.gWireCount = 0;
-  state.gNodeSerial = 0;
-  state.gComponentSerial = 0;
-  state.gWireSerial = 0;
-  state.gHitObject = 0;
-  state.gSelectedComponent = 0;
-}
-
 // A name that begins with no kind word only comes from a damaged document; it
 // still takes its id, so the records after it find theirs.
 void ReplayAddComponent(AppState& state, const Bytes& record) {
@@ -108,8 +95,21 @@ void ReplayMoveWireHandle(AppState& state, const Bytes& record) {
 
 }  // namespace
 
+void EmptyCircuit(AppState& state) {
+  state.ClearCircuit();
+  BoardLoadContent(state.board);
+  state.board.SetBackColor(0xFFFFFF);
+  state.gNodeCount = 0;
+  state.gWireCount = 0;
+  state.gNodeSerial = 0;
+  state.gComponentSerial = 0;
+  state.gWireSerial = 0;
+  state.gHitObject = 0;
+  state.gSelectedComponent = 0;
+}
+
 void ReplayOperationLog(AppState& state, const List<Bytes>& log) {
-  ClearBoard(state);
+  EmptyCircuit(state);
   for (int i = 1; i <= state.gLogCount; ++i) {
     const Bytes& record = log.At(i);
     if (record.empty()) continue;
