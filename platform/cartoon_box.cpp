@@ -255,10 +255,15 @@ void CartoonBox::SetObjectAngle(int id, double degrees) {
 }
 
 // A rotation turns its object whether or not it was made rotatable before:
-// the motor starts its rotor without that step.
+// the motor starts its rotor without that step. Starting the rotation that
+// already runs keeps its phase, since every redraw starts it again, and a
+// redraw can come more often than the rotor steps.
 void CartoonBox::StartRotation(int id, int degreesPerStep, int intervalMs) {
   BoardObject* object = FindObject(id);
   if (!object) return;
+  if (object->rotating && object->rotatable && object->stepDegrees == degreesPerStep &&
+      object->stepInterval == intervalMs)
+    return;
   RepaintObject(*object);
   object->rotatable = true;
   object->rotating = true;
