@@ -11,6 +11,7 @@
 
 #include "platform/fatal_error.h"
 #include "platform/picture_decoder.h"
+#include "platform/unit.h"
 
 namespace {
 
@@ -39,19 +40,6 @@ QImage RenderText(const std::string& text, const QFont& font) {
   painter.setPen(Qt::black);
   painter.drawText(QRect(QPoint(0, 0), area.size()), flags, shown);
   return image;
-}
-
-Qt::CursorShape PointerShape(int number) {
-  switch (number) {
-    case 2:
-      return Qt::CrossCursor;
-    case 5:
-      return Qt::WhatsThisCursor;
-    case 14:
-      return Qt::PointingHandCursor;
-    default:
-      return Qt::ArrowCursor;
-  }
 }
 
 }  // namespace
@@ -308,10 +296,9 @@ void CartoonBox::SetBackColor(uint32_t colour) {
   update();
 }
 
-void CartoonBox::SetMousePointer(int number) {
-  mousePointer_ = number;
-  setCursor(PointerShape(number));
-}
+void CartoonBox::SetMousePointer(int number) { SetUnitMousePointer(*this, number); }
+
+int CartoonBox::MousePointer() const { return UnitMousePointer(*this); }
 
 QImage& CartoonBox::Canvas() {
   GrowCanvas(size());
