@@ -1,5 +1,6 @@
 #include "platform/cartoon_box.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -49,6 +50,7 @@ struct CartoonBox::Impl {
   int nextId = 1;
   int pressed = 0;
   int lastEntered = 0;
+  bool receivesTheMouse = false;  // from a press on the board until all buttons are up
   QTimer rotationTimer;
   QElapsedTimer clock;
 };
@@ -63,6 +65,9 @@ CartoonBox::CartoonBox(QWidget* parent) : QWidget(parent), impl_(std::make_uniqu
   impl_->rotationTimer.setInterval(kRotationTickMs);
   connect(&impl_->rotationTimer, &QTimer::timeout, this, [this] { StepRotations(); });
   GrowCanvas(size());
+  // Moves while another widget holds the mouse go to that widget only; the
+  // board watches them to report those over itself.
+  if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
 }
 
 CartoonBox::~CartoonBox() = default;
@@ -343,8 +348,12 @@ void CartoonBox::resizeEvent(QResizeEvent* event) {
 
 // ---- mouse events ----------------------------------------------------------
 // Handlers may create and destroy objects, so nothing is held across a call.
+// The board does not capture the mouse: Qt keeps sending it the moves and the
+// release of a press made on it, but it reports them only while the cursor is
+// over it, and it reports moves over it during a drag that began elsewhere.
 
 void CartoonBox::mousePressEvent(QMouseEvent* event) {
+  impl_->receivesTheMouse = true;
   if (event->button() != Qt::LeftButton) return;
   const QPoint point = event->position().toPoint();
   impl_->pressed = -1;
@@ -358,6 +367,7 @@ void CartoonBox::mousePressEvent(QMouseEvent* event) {
 // Qt delivers the second press of a double-click here instead of to
 // mousePressEvent; the button is down again, so the pressed object is set.
 void CartoonBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  impl_->receivesTheMouse = true;
   if (event->button() != Qt::LeftButton) return;
   const QPoint point = event->position().toPoint();
   const int hit = ObjectAt(point.x(), point.y());
@@ -365,18 +375,54 @@ void CartoonBox::mouseDoubleClickEvent(QMouseEvent* event) {
   if (onObjectDoubleClicked) onObjectDoubleClicked(hit);
 }
 
-void CartoonBox::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint point = event->position().toPoint();
+void CartoonBox::mouseMoveEvent(QMouseEvent* event) { FollowCursor(event->globalPosition()); }
+
+// A release over another window or control is not the board's: the button
+// counts as up, but no LeftButtonUp is raised.
+void CartoonBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->buttons() == Qt::NoButton) impl_->receivesTheMouse = false;
+  if (event->button() != Qt::LeftButton) return;
+  if (IsUnderCursor(event->globalPosition())) {
+    const QPoint point = event->position().toPoint();
+    if (onLeftButtonUp) onLeftButtonUp(point.x(), point.y(), KeyState(event));
+  }
+  impl_->pressed = 0;
+}
+
+void CartoonBox::leaveEvent(QEvent* event) {
+  LeaveEnteredObject();
+  QWidget::leaveEvent(event);
+}
+
+// Each move reaches a window once, before the window hands it to a widget;
+// those the board receives itself are left to mouseMoveEvent.
+bool CartoonBox::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove && watched->isWindowType()) {
+    const auto* move = static_cast<const QMouseEvent*>(event);
+    const bool anotherWidgetHoldsTheMouse =
+        move->buttons() != Qt::NoButton && !impl_->receivesTheMouse;
+    if (anotherWidgetHoldsTheMouse) FollowCursor(move->globalPosition());
+  }
+  return false;
+}
+
+// Not where another widget or window covers the board.
+bool CartoonBox::IsUnderCursor(QPointF global) const {
+  return QApplication::widgetAt(global.toPoint()) == this;
+}
+
+void CartoonBox::FollowCursor(QPointF global) {
+  if (!IsUnderCursor(global)) {
+    LeaveEnteredObject();
+    return;
+  }
+  const QPoint point = mapFromGlobal(global).toPoint();
   RaiseMoveEvents(point.x(), point.y());
 }
 
 void CartoonBox::RaiseMoveEvents(int x, int y) {
   const int hit = ObjectAt(x, y);
-  if (impl_->lastEntered != 0 && impl_->lastEntered != hit) {
-    const int left = impl_->lastEntered;
-    impl_->lastEntered = 0;
-    if (onObjectLeft) onObjectLeft(left, impl_->pressed);
-  }
+  if (impl_->lastEntered != hit) LeaveEnteredObject();
   if (hit != 0 && hit != impl_->lastEntered && FindObject(hit)) {
     impl_->lastEntered = hit;
     if (onObjectEntered) onObjectEntered(hit, impl_->pressed);
@@ -384,18 +430,9 @@ void CartoonBox::RaiseMoveEvents(int x, int y) {
   if (onMouseMoved) onMouseMoved(x, y, impl_->pressed);
 }
 
-void CartoonBox::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
-  const QPoint point = event->position().toPoint();
-  if (onLeftButtonUp) onLeftButtonUp(point.x(), point.y(), KeyState(event));
-  impl_->pressed = 0;
-}
-
-void CartoonBox::leaveEvent(QEvent* event) {
-  if (impl_->lastEntered != 0) {
-    const int left = impl_->lastEntered;
-    impl_->lastEntered = 0;
-    if (onObjectLeft) onObjectLeft(left, impl_->pressed);
-  }
-  QWidget::leaveEvent(event);
+void CartoonBox::LeaveEnteredObject() {
+  if (impl_->lastEntered == 0) return;
+  const int left = impl_->lastEntered;
+  impl_->lastEntered = 0;
+  if (onObjectLeft) onObjectLeft(left, impl_->pressed);
 }

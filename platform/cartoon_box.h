@@ -113,11 +113,15 @@ class CartoonBox : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void RepaintObject(const BoardObject& object);
   void GrowCanvas(QSize size);
+  bool IsUnderCursor(QPointF global) const;
+  void FollowCursor(QPointF global);
   void RaiseMoveEvents(int x, int y);
+  void LeaveEnteredObject();
   void StepRotations();
 
   struct Impl;
