@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/board_area.h"
 #include "platform/fatal_error.h"
 #include "platform/picture_decoder.h"
 #include "platform/unit.h"
@@ -141,10 +142,8 @@ QTransform CartoonBox::ObjectTransform(const BoardObject& object) const {
 
 QRect CartoonBox::ObjectBounds(const BoardObject& object) const {
   if (object.image.isNull()) return QRect();
-  return ObjectTransform(object)
-      .mapRect(QRectF(object.image.rect()))
-      .toAlignedRect()
-      .adjusted(-1, -1, 1, 1);
+  return BoardArea(
+      ObjectTransform(object).mapRect(QRectF(object.image.rect())).adjusted(-1, -1, 1, 1));
 }
 
 namespace {
@@ -155,10 +154,13 @@ bool Hits(const BoardObject& object, const QTransform& transform, int x, int y) 
   const QTransform inverse = transform.inverted(&invertible);
   if (!invertible) return false;
   const QPointF local = inverse.map(QPointF(x + 0.5, y + 0.5));
-  const int px = int(std::floor(local.x()));
-  const int py = int(std::floor(local.y()));
-  if (px < 0 || py < 0 || px >= object.image.width() || py >= object.image.height()) return false;
+  // Compared before the conversion: far off the picture, the double may not fit an int.
+  if (!(local.x() >= 0 && local.y() >= 0 && local.x() < object.image.width() &&
+        local.y() < object.image.height()))
+    return false;
   if (object.showsText) return true;
+  const int px = int(local.x());
+  const int py = int(local.y());
   return qAlpha(reinterpret_cast<const QRgb*>(object.image.constScanLine(py))[px]) != 0;
 }
 
