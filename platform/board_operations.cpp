@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/board_area.h"
+
 int BoardCreateObject(CartoonBox& board, const CartoonObject& from, int x, int y) {
   return board.CreateObject(from, x, y);
 }
@@ -93,10 +95,10 @@ class CanvasPainter : public QPainter {
 
 // The canvas area a figure between two points touches, with the pen around it.
 QRect TouchedArea(const CartoonBox& board, int x1, int y1, int x2, int y2) {
-  const int margin = std::max(board.penWidth, 1) + 1;
-  return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-               QPoint(std::max(x1, x2), std::max(y1, y2)))
-      .adjusted(-margin, -margin, margin, margin);
+  const double margin = std::max(board.penWidth, 1) + 1.0;
+  return BoardArea(QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)),
+                          QPointF(std::max(x1, x2) + 1.0, std::max(y1, y2) + 1.0))
+                       .adjusted(-margin, -margin, margin, margin));
 }
 
 }  // namespace
@@ -109,7 +111,7 @@ void BoardClearCanvas(CartoonBox& board) {
 void BoardDrawLine(CartoonBox& board, int x1, int y1, int x2, int y2) {
   {
     CanvasPainter painter(board);
-    painter.drawLine(x1, y1, x2, y2);
+    painter.drawLine(QLineF(x1, y1, x2, y2));  // in double: x2 - x1 may not fit an int
   }
   board.update(TouchedArea(board, x1, y1, x2, y2));
 }
@@ -119,23 +121,29 @@ void BoardDrawRectangle(CartoonBox& board, int x1, int y1, int x2, int y2) {
   {
     CanvasPainter painter(board);
     if (board.brushStyle != 0) painter.setBrush(WindowsColour(board.penColor));
-    painter.drawRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
+    painter.drawRect(QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)),
+                            QPointF(std::max(x1, x2), std::max(y1, y2))));
   }
   board.update(TouchedArea(board, x1, y1, x2, y2));
 }
 
-// The text's top-left at (x, y), on a box of the text background colour.
+// The text's top-left at (x, y), on a box of the text background colour. The
+// box is measured at the origin and moved in double, as x and y may be near
+// the int limits.
 void BoardDrawText(CartoonBox& board, int x, int y, const std::string& text) {
   const QString shown = QString::fromStdString(text);
   const int flags = Qt::AlignLeft | Qt::AlignTop;
-  const QRect area =
-      QFontMetrics(board.font()).boundingRect(QRect(x, y, 1 << 16, 1 << 16), flags, shown);
+  const QRect box =
+      QFontMetrics(board.font()).boundingRect(QRect(0, 0, 1 << 16, 1 << 16), flags, shown);
+  const QRect area = BoardArea(QRectF(box).translated(x, y));
+  if (area.isEmpty()) return;
   {
     QPainter painter(&board.Canvas());
+    painter.translate(x, y);
     painter.setFont(board.font());
-    painter.fillRect(area, WindowsColour(board.textBackColor));
+    painter.fillRect(box, WindowsColour(board.textBackColor));
     painter.setPen(WindowsColour(board.textColor));
-    painter.drawText(area, flags, shown);
+    painter.drawText(box, flags, shown);
   }
   board.update(area);
 }

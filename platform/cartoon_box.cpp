@@ -1,5 +1,6 @@
 #include "platform/cartoon_box.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -9,8 +10,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/board_area.h"
 #include "platform/fatal_error.h"
 #include "platform/picture_decoder.h"
+#include "platform/unit.h"
 
 namespace {
 
@@ -41,19 +44,6 @@ QImage RenderText(const std::string& text, const QFont& font) {
   return image;
 }
 
-Qt::CursorShape PointerShape(int number) {
-  switch (number) {
-    case 2:
-      return Qt::CrossCursor;
-    case 5:
-      return Qt::WhatsThisCursor;
-    case 14:
-      return Qt::PointingHandCursor;
-    default:
-      return Qt::ArrowCursor;
-  }
-}
-
 }  // namespace
 
 struct CartoonBox::Impl {
@@ -61,6 +51,7 @@ struct CartoonBox::Impl {
   int nextId = 1;
   int pressed = 0;
   int lastEntered = 0;
+  bool receivesTheMouse = false;  // from a press on the board until all buttons are up
   QTimer rotationTimer;
   QElapsedTimer clock;
 };
@@ -75,6 +66,9 @@ CartoonBox::CartoonBox(QWidget* parent) : QWidget(parent), impl_(std::make_uniqu
   impl_->rotationTimer.setInterval(kRotationTickMs);
   connect(&impl_->rotationTimer, &QTimer::timeout, this, [this] { StepRotations(); });
   GrowCanvas(size());
+  // Moves while another widget holds the mouse go to that widget only; the
+  // board watches them to report those over itself.
+  if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
 }
 
 CartoonBox::~CartoonBox() = default;
@@ -148,10 +142,8 @@ QTransform CartoonBox::ObjectTransform(const BoardObject& object) const {
 
 QRect CartoonBox::ObjectBounds(const BoardObject& object) const {
   if (object.image.isNull()) return QRect();
-  return ObjectTransform(object)
-      .mapRect(QRectF(object.image.rect()))
-      .toAlignedRect()
-      .adjusted(-1, -1, 1, 1);
+  return BoardArea(
+      ObjectTransform(object).mapRect(QRectF(object.image.rect())).adjusted(-1, -1, 1, 1));
 }
 
 namespace {
@@ -162,10 +154,13 @@ bool Hits(const BoardObject& object, const QTransform& transform, int x, int y) 
   const QTransform inverse = transform.inverted(&invertible);
   if (!invertible) return false;
   const QPointF local = inverse.map(QPointF(x + 0.5, y + 0.5));
-  const int px = int(std::floor(local.x()));
-  const int py = int(std::floor(local.y()));
-  if (px < 0 || py < 0 || px >= object.image.width() || py >= object.image.height()) return false;
+  // Compared before the conversion: far off the picture, the double may not fit an int.
+  if (!(local.x() >= 0 && local.y() >= 0 && local.x() < object.image.width() &&
+        local.y() < object.image.height()))
+    return false;
   if (object.showsText) return true;
+  const int px = int(local.x());
+  const int py = int(local.y());
   return qAlpha(reinterpret_cast<const QRgb*>(object.image.constScanLine(py))[px]) != 0;
 }
 
@@ -255,10 +250,15 @@ void CartoonBox::SetObjectAngle(int id, double degrees) {
 }
 
 // A rotation turns its object whether or not it was made rotatable before:
-// the motor starts its rotor without that step.
+// the motor starts its rotor without that step. Starting the rotation that
+// already runs keeps its phase, since every redraw starts it again, and a
+// redraw can come more often than the rotor steps.
 void CartoonBox::StartRotation(int id, int degreesPerStep, int intervalMs) {
   BoardObject* object = FindObject(id);
   if (!object) return;
+  if (object->rotating && object->rotatable && object->stepDegrees == degreesPerStep &&
+      object->stepInterval == intervalMs)
+    return;
   RepaintObject(*object);
   object->rotatable = true;
   object->rotating = true;
@@ -303,10 +303,9 @@ void CartoonBox::SetBackColor(uint32_t colour) {
   update();
 }
 
-void CartoonBox::SetMousePointer(int number) {
-  mousePointer_ = number;
-  setCursor(PointerShape(number));
-}
+void CartoonBox::SetMousePointer(int number) { SetUnitMousePointer(*this, number); }
+
+int CartoonBox::MousePointer() const { return UnitMousePointer(*this); }
 
 QImage& CartoonBox::Canvas() {
   GrowCanvas(size());
@@ -351,8 +350,12 @@ void CartoonBox::resizeEvent(QResizeEvent* event) {
 
 // ---- mouse events ----------------------------------------------------------
 // Handlers may create and destroy objects, so nothing is held across a call.
+// The board does not capture the mouse: Qt keeps sending it the moves and the
+// release of a press made on it, but it reports them only while the cursor is
+// over it, and it reports moves over it during a drag that began elsewhere.
 
 void CartoonBox::mousePressEvent(QMouseEvent* event) {
+  impl_->receivesTheMouse = true;
   if (event->button() != Qt::LeftButton) return;
   const QPoint point = event->position().toPoint();
   impl_->pressed = -1;
@@ -366,6 +369,7 @@ void CartoonBox::mousePressEvent(QMouseEvent* event) {
 // Qt delivers the second press of a double-click here instead of to
 // mousePressEvent; the button is down again, so the pressed object is set.
 void CartoonBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  impl_->receivesTheMouse = true;
   if (event->button() != Qt::LeftButton) return;
   const QPoint point = event->position().toPoint();
   const int hit = ObjectAt(point.x(), point.y());
@@ -373,18 +377,54 @@ void CartoonBox::mouseDoubleClickEvent(QMouseEvent* event) {
   if (onObjectDoubleClicked) onObjectDoubleClicked(hit);
 }
 
-void CartoonBox::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint point = event->position().toPoint();
+void CartoonBox::mouseMoveEvent(QMouseEvent* event) { FollowCursor(event->globalPosition()); }
+
+// A release over another window or control is not the board's: the button
+// counts as up, but no LeftButtonUp is raised.
+void CartoonBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->buttons() == Qt::NoButton) impl_->receivesTheMouse = false;
+  if (event->button() != Qt::LeftButton) return;
+  if (IsUnderCursor(event->globalPosition())) {
+    const QPoint point = event->position().toPoint();
+    if (onLeftButtonUp) onLeftButtonUp(point.x(), point.y(), KeyState(event));
+  }
+  impl_->pressed = 0;
+}
+
+void CartoonBox::leaveEvent(QEvent* event) {
+  LeaveEnteredObject();
+  QWidget::leaveEvent(event);
+}
+
+// Each move reaches a window once, before the window hands it to a widget;
+// those the board receives itself are left to mouseMoveEvent.
+bool CartoonBox::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove && watched->isWindowType()) {
+    const auto* move = static_cast<const QMouseEvent*>(event);
+    const bool anotherWidgetHoldsTheMouse =
+        move->buttons() != Qt::NoButton && !impl_->receivesTheMouse;
+    if (anotherWidgetHoldsTheMouse) FollowCursor(move->globalPosition());
+  }
+  return false;
+}
+
+// Not where another widget or window covers the board.
+bool CartoonBox::IsUnderCursor(QPointF global) const {
+  return QApplication::widgetAt(global.toPoint()) == this;
+}
+
+void CartoonBox::FollowCursor(QPointF global) {
+  if (!IsUnderCursor(global)) {
+    LeaveEnteredObject();
+    return;
+  }
+  const QPoint point = mapFromGlobal(global).toPoint();
   RaiseMoveEvents(point.x(), point.y());
 }
 
 void CartoonBox::RaiseMoveEvents(int x, int y) {
   const int hit = ObjectAt(x, y);
-  if (impl_->lastEntered != 0 && impl_->lastEntered != hit) {
-    const int left = impl_->lastEntered;
-    impl_->lastEntered = 0;
-    if (onObjectLeft) onObjectLeft(left, impl_->pressed);
-  }
+  if (impl_->lastEntered != hit) LeaveEnteredObject();
   if (hit != 0 && hit != impl_->lastEntered && FindObject(hit)) {
     impl_->lastEntered = hit;
     if (onObjectEntered) onObjectEntered(hit, impl_->pressed);
@@ -392,18 +432,9 @@ void CartoonBox::RaiseMoveEvents(int x, int y) {
   if (onMouseMoved) onMouseMoved(x, y, impl_->pressed);
 }
 
-void CartoonBox::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
-  const QPoint point = event->position().toPoint();
-  if (onLeftButtonUp) onLeftButtonUp(point.x(), point.y(), KeyState(event));
-  impl_->pressed = 0;
-}
-
-void CartoonBox::leaveEvent(QEvent* event) {
-  if (impl_->lastEntered != 0) {
-    const int left = impl_->lastEntered;
-    impl_->lastEntered = 0;
-    if (onObjectLeft) onObjectLeft(left, impl_->pressed);
-  }
-  QWidget::leaveEvent(event);
+void CartoonBox::LeaveEnteredObject() {
+  if (impl_->lastEntered == 0) return;
+  const int left = impl_->lastEntered;
+  impl_->lastEntered = 0;
+  if (onObjectLeft) onObjectLeft(left, impl_->pressed);
 }

@@ -87,9 +87,10 @@ class CartoonBox : public QWidget {
   uint32_t textBackColor = 0xFFFFFF;
   void SetBackColor(uint32_t colour);
   uint32_t BackColor() const { return backColor_; }
-  // Standard pointer numbers: 0 arrow, 2 cross, 5 arrow with question mark, 14 hand.
+  // The unit property MousePointer (a StandardPointer of unit.h), kept in one
+  // place whether it is written here or as a unit property.
   void SetMousePointer(int number);
-  int MousePointer() const { return mousePointer_; }
+  int MousePointer() const;
 
   // At least the board's size; grows with the board, keeping what is drawn.
   QImage& Canvas();
@@ -112,11 +113,15 @@ class CartoonBox : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void RepaintObject(const BoardObject& object);
   void GrowCanvas(QSize size);
+  bool IsUnderCursor(QPointF global) const;
+  void FollowCursor(QPointF global);
   void RaiseMoveEvents(int x, int y);
+  void LeaveEnteredObject();
   void StepRotations();
 
   struct Impl;
@@ -124,5 +129,4 @@ class CartoonBox : public QWidget {
   std::array<std::unique_ptr<CartoonObject>, 7> templates_;
   QImage canvas_;
   uint32_t backColor_ = 0xFFFFFF;
-  int mousePointer_ = 0;
 };

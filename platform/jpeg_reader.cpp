@@ -2,6 +2,7 @@
 
 #include <jpeglib.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 
@@ -21,7 +22,7 @@ void IgnoreMessage(j_common_ptr) {}
 
 // Only plain C objects live in this frame, so the long jump skips no
 // destructor; the image is written through the caller's pointer.
-bool Decompress(const unsigned char* data, unsigned long size, QImage* out) {
+bool Decompress(const unsigned char* data, unsigned long size, JDIMENSION maxSide, QImage* out) {
   jpeg_decompress_struct info;
   ErrorManager errors;
   info.err = jpeg_std_error(&errors.base);
@@ -34,6 +35,10 @@ bool Decompress(const unsigned char* data, unsigned long size, QImage* out) {
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, data, size);
   jpeg_read_header(&info, TRUE);
+  if (info.image_width > maxSide || info.image_height > maxSide) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
   info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&info);
   *out = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
@@ -57,10 +62,10 @@ bool LooksLikeJpeg(const char* data, size_t size) {
          static_cast<unsigned char>(data[1]) == 0xD8;
 }
 
-QImage ReadJpeg(const char* data, size_t size) {
+QImage ReadJpeg(const char* data, size_t size, int maxSide) {
   QImage image;
   if (!Decompress(reinterpret_cast<const unsigned char*>(data), static_cast<unsigned long>(size),
-                  &image))
+                  JDIMENSION(std::max(maxSide, 0)), &image))
     return QImage();
   return image;
 }

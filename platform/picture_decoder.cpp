@@ -1,6 +1,8 @@
 #include "platform/picture_decoder.h"
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QImageReader>
 #include <map>
 #include <unordered_map>
 
@@ -22,15 +24,27 @@ std::unordered_map<Bytes, CachedPicture>& Cache() {
 
 int decodeCount = 0;
 
+// Room for the largest picture as 32-bit pixels; Qt's readers refuse to
+// allocate more even for a format whose size the header does not tell.
+constexpr int kAllocationLimitMb =
+    int(int64_t(kMaxPictureSide) * kMaxPictureSide * 4 / (1024 * 1024)) + 1;
+
+QImage ReadWithQt(const Bytes& file) {
+  QImageReader::setAllocationLimit(kAllocationLimitMb);
+  QByteArray bytes = QByteArray::fromRawData(file.data(), static_cast<qsizetype>(file.size()));
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  const QSize claimed = reader.size();
+  if (claimed.width() > kMaxPictureSide || claimed.height() > kMaxPictureSide) return QImage();
+  return reader.read();
+}
+
 QImage Decode(const Bytes& file) {
   ++decodeCount;
-  if (LooksLikeJpeg(file.data(), file.size())) return ReadJpeg(file.data(), file.size());
-  QImage image =
-      QImage::fromData(QByteArray::fromRawData(file.data(), static_cast<qsizetype>(file.size())));
-  // The reader was handed the caller's bytes without a copy; detach so the
-  // cached image owns its pixels.
-  image.detach();
-  return image;
+  if (LooksLikeJpeg(file.data(), file.size()))
+    return ReadJpeg(file.data(), file.size(), kMaxPictureSide);
+  return ReadWithQt(file);
 }
 
 CachedPicture& Entry(const Bytes& file) {

@@ -5,8 +5,14 @@
 
 #include "platform/bytes.h"
 
+// The widest and tallest picture decoded: several times the board's size, and
+// at most 64 MB of pixels. A header claiming more is refused before any pixel
+// is allocated, as a few hundred bytes can claim gigabytes.
+inline constexpr int kMaxPictureSide = 4096;
+
 // BMP and GIF through Qt's readers, JPEG (bytes starting FF D8) through
-// libjpeg. Bytes that do not decode give a null (0x0) image.
+// libjpeg. Bytes that do not decode, or claim a side over kMaxPictureSide,
+// give a null (0x0) image.
 QImage DecodePicture(const Bytes& file);
 
 // How many real decodes have happened; a cache hit does not count.

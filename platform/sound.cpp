@@ -4,9 +4,23 @@
 
 #include <climits>
 #include <memory>
+#include <unordered_map>
 #include <utility>
+#include <vector>
+
+#include "platform/wav_chunks.h"
 
 namespace {
+
+// Every sound is converted to this one output format, so the device is opened
+// once: re-opening it for another format stalls the window for a good part of a second.
+constexpr int kOutputRate = 44100;
+constexpr SDL_AudioFormat kOutputFormat = AUDIO_S16SYS;
+constexpr Uint8 kOutputChannels = 2;
+// The program plays a handful of sounds; a cache this size never evicts one of them.
+constexpr size_t kMaxCachedSounds = 16;
+
+using Samples = std::vector<Uint8>;
 
 // A WAV file decoded by SDL to PCM (SDL also expands Microsoft ADPCM).
 struct DecodedWav {
@@ -20,10 +34,9 @@ struct DecodedWav {
   ~DecodedWav() { SDL_FreeWAV(samples); }
 };
 
+// SDL sizes its buffers from the chunk lengths, so those are checked first.
 std::unique_ptr<DecodedWav> Decode(const Bytes& wav) {
-  if (wav.empty() || wav.size() > static_cast<size_t>(INT_MAX)) {
-    return nullptr;
-  }
+  if (wav.size() > static_cast<size_t>(INT_MAX) || !WavChunksFit(wav)) return nullptr;
   auto decoded = std::make_unique<DecodedWav>();
   SDL_RWops* stream = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
   if (!SDL_LoadWAV_RW(stream, 1, &decoded->spec, &decoded->samples, &decoded->length)) {
@@ -33,79 +46,77 @@ std::unique_ptr<DecodedWav> Decode(const Bytes& wav) {
   return decoded;
 }
 
-bool SameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b) {
-  return a.freq == b.freq && a.format == b.format && a.channels == b.channels;
+// Empty when the sound cannot be converted.
+Samples InOutputFormat(const DecodedWav& sound) {
+  SDL_AudioStream* stream =
+      SDL_NewAudioStream(sound.spec.format, sound.spec.channels, sound.spec.freq, kOutputFormat,
+                         kOutputChannels, kOutputRate);
+  if (!stream) return {};
+  Samples converted;
+  if (SDL_AudioStreamPut(stream, sound.samples, int(sound.length)) == 0 &&
+      SDL_AudioStreamFlush(stream) == 0) {
+    converted.resize(size_t(SDL_AudioStreamAvailable(stream)));
+    const int got = SDL_AudioStreamGet(stream, converted.data(), int(converted.size()));
+    converted.resize(got > 0 ? size_t(got) : 0);
+  }
+  SDL_FreeAudioStream(stream);
+  return converted;
 }
 
-// One output device, opened lazily in the format of the sound to play and
-// fed through SDL's queue, which keeps its own copy of the samples and plays
-// them on SDL's audio thread.
+// One output device in the fixed format, fed through SDL's queue, which keeps
+// its own copy of the samples and plays them on SDL's audio thread.
 class SoundPlayer {
  public:
   SoundPlayer() = default;
   SoundPlayer(const SoundPlayer&) = delete;
   SoundPlayer& operator=(const SoundPlayer&) = delete;
   ~SoundPlayer() {
-    CloseDevice();
-    if (audioStarted_) {
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   void Play(const Bytes& wav) {
-    Stop();
-    const std::unique_ptr<DecodedWav> sound = Decode(wav);
-    if (sound && OpenDeviceFor(sound->spec)) {
-      SDL_QueueAudio(device_, sound->samples, sound->length);
-      SDL_PauseAudioDevice(device_, 0);
-    }
+    if (!OpenDevice()) return;
+    SDL_ClearQueuedAudio(device_);
+    const Samples& samples = Converted(wav);
+    if (!samples.empty()) SDL_QueueAudio(device_, samples.data(), Uint32(samples.size()));
   }
 
   bool Playing() const { return device_ != 0 && SDL_GetQueuedAudioSize(device_) > 0; }
 
  private:
-  void Stop() {
-    if (device_ != 0) {
-      SDL_ClearQueuedAudio(device_);
-    }
+  const Samples& Converted(const Bytes& wav) {
+    auto found = converted_.find(wav);
+    if (found != converted_.end()) return found->second;
+    if (converted_.size() >= kMaxCachedSounds) converted_.clear();
+    const std::unique_ptr<DecodedWav> sound = Decode(wav);
+    return converted_.emplace(wav, sound ? InOutputFormat(*sound) : Samples()).first->second;
   }
 
-  bool StartAudio() {
-    if (!audioTried_) {
-      audioTried_ = true;
-      audioStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    }
-    return audioStarted_;
-  }
-
-  bool OpenDeviceFor(const SDL_AudioSpec& format) {
-    if (device_ != 0 && SameFormat(deviceFormat_, format)) {
-      return true;
-    }
-    CloseDevice();
-    if (!StartAudio()) {
-      return false;
-    }
-    SDL_AudioSpec wanted = format;
+  // Tried once: a machine without sound stays silent without trying again at every sound.
+  bool OpenDevice() {
+    if (deviceTried_) return device_ != 0;
+    deviceTried_ = true;
+    // SDL would otherwise take over SIGINT and SIGTERM, and the program
+    // could no longer be ended by them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    audioStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!audioStarted_) return false;
+    SDL_AudioSpec wanted{};
+    wanted.freq = kOutputRate;
+    wanted.format = kOutputFormat;
+    wanted.channels = kOutputChannels;
     wanted.samples = 2048;
-    wanted.callback = nullptr;
-    wanted.userdata = nullptr;
+    // With no changes allowed, SDL converts to whatever the hardware takes.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    deviceFormat_ = format;
+    if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
     return device_ != 0;
   }
 
-  void CloseDevice() {
-    if (device_ != 0) {
-      SDL_CloseAudioDevice(device_);
-      device_ = 0;
-    }
-  }
-
-  bool audioTried_ = false;
+  bool deviceTried_ = false;
   bool audioStarted_ = false;
   SDL_AudioDeviceID device_ = 0;
-  SDL_AudioSpec deviceFormat_{};
+  std::unordered_map<Bytes, Samples> converted_;
 };
 
 SoundPlayer& Player() {

@@ -1,7 +1,11 @@
 // The canvas under the objects and the board's drawing properties.
 #include <QCursor>
+#include <functional>
+#include <iterator>
+#include <utility>
 
 #include "board_fixture.h"
+#include "platform/unit.h"
 
 namespace {
 
@@ -78,16 +82,23 @@ TEST_F(BoardTest, TextIsDrawnOnItsBackColourAndClearCanvasWipesIt) {
   EXPECT_EQ(CanvasAt(board, 20, 40), QColor(Qt::white));
 }
 
-TEST_F(BoardTest, MousePointerNumbersChooseStandardPointers) {
-  const std::pair<int, Qt::CursorShape> pointers[] = {{0, Qt::ArrowCursor},
-                                                      {2, Qt::CrossCursor},
-                                                      {5, Qt::WhatsThisCursor},
-                                                      {14, Qt::PointingHandCursor},
-                                                      {3, Qt::ArrowCursor}};
-  for (const auto& [number, shape] : pointers) {
-    board.SetMousePointer(number);
-    EXPECT_EQ(board.MousePointer(), number);
-    EXPECT_EQ(board.cursor().shape(), shape) << number;
+// The board's pointer is its MousePointer unit property, whichever way it is written.
+TEST_F(BoardTest, MousePointerIsOneStoreWrittenEitherWay) {
+  const std::function<void(int)> writers[] = {
+      [this](int number) { board.SetMousePointer(number); },
+      [this](int number) { SetUnitMousePointer(board, number); }};
+  const std::pair<int, Qt::CursorShape> pointers[] = {{kPointerCross, Qt::CrossCursor},
+                                                      {kPointerArrowQuestion, Qt::WhatsThisCursor},
+                                                      {kPointerHand, Qt::PointingHandCursor},
+                                                      {kPointerTextEdit, Qt::IBeamCursor},
+                                                      {kPointerDefault, Qt::ArrowCursor}};
+  for (size_t writer = 0; writer < std::size(writers); ++writer) {
+    for (const auto& [number, shape] : pointers) {
+      writers[writer](number);
+      EXPECT_EQ(board.MousePointer(), number) << writer;
+      EXPECT_EQ(UnitMousePointer(board), number) << writer;
+      EXPECT_EQ(board.cursor().shape(), shape) << writer << " " << number;
+    }
   }
 }
 

@@ -1,7 +1,10 @@
 // The board's mouse events, in the order the handlers rely on, under real
 // Qt Test input.
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
+#include <QWindow>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,26 +22,27 @@ std::string Event(const char* name, int a, int b, int c) {
   return Event(name, a, b) + " " + std::to_string(c);
 }
 
+// Every board event as a line of the log.
+void Record(CartoonBox& board, Log& log) {
+  board.onLeftButtonDown = [&log](int x, int y, int keys) {
+    log.push_back(Event("down", x, y, keys));
+  };
+  board.onLeftButtonUp = [&log](int x, int y, int keys) { log.push_back(Event("up", x, y, keys)); };
+  board.onObjectPressed = [&log](int id) { log.push_back(Event("pressed", id)); };
+  board.onObjectDoubleClicked = [&log](int id) { log.push_back(Event("double", id)); };
+  board.onObjectEntered = [&log](int id, int pressed) {
+    log.push_back(Event("enter", id, pressed));
+  };
+  board.onObjectLeft = [&log](int id, int pressed) { log.push_back(Event("leave", id, pressed)); };
+  board.onMouseMoved = [&log](int x, int y, int pressed) {
+    log.push_back(Event("move", x, y, pressed));
+  };
+}
+
 class BoardEventsTest : public BoardTest {
  protected:
   BoardEventsTest() {
-    board.onLeftButtonDown = [this](int x, int y, int keys) {
-      log.push_back(Event("down", x, y, keys));
-    };
-    board.onLeftButtonUp = [this](int x, int y, int keys) {
-      log.push_back(Event("up", x, y, keys));
-    };
-    board.onObjectPressed = [this](int id) { log.push_back(Event("pressed", id)); };
-    board.onObjectDoubleClicked = [this](int id) { log.push_back(Event("double", id)); };
-    board.onObjectEntered = [this](int id, int pressed) {
-      log.push_back(Event("enter", id, pressed));
-    };
-    board.onObjectLeft = [this](int id, int pressed) {
-      log.push_back(Event("leave", id, pressed));
-    };
-    board.onMouseMoved = [this](int x, int y, int pressed) {
-      log.push_back(Event("move", x, y, pressed));
-    };
+    Record(board, log);
     // 20 x 20 squares at (100, 100) and (200, 100).
     first = Create(SolidPicture(20, 20, Qt::red), 100, 100);
     second = Create(SolidPicture(20, 20, Qt::blue), 200, 100);
@@ -172,6 +176,94 @@ TEST_F(BoardEventsTest, HandlerThatEmptiesTheBoardEndsTheGestureCleanly) {
   Press(110, 110);
   Move(210, 110);
   EXPECT_EQ(log, (Log{"down 110 110 1", "pressed 1", "leave 1 1", "move 210 110 -1"}));
+}
+
+// The board in a window beside another control, fed the way the window system
+// feeds a window: Qt then gives a press's moves and release to the widget
+// pressed, wherever the cursor goes.
+class BoardAmongWidgetsTest : public ::testing::Test {
+ protected:
+  BoardAmongWidgetsTest() : board(new CartoonBox(&window)), control(new QWidget(&window)) {
+    window.resize(600, 400);
+    board->setGeometry(0, 0, 400, 300);  // board and window coordinates agree
+    control->setGeometry(420, 0, 100, 100);
+    board->Template(1).SetPicture(SolidPicture(20, 20, Qt::red));
+    BoardCreateObject(*board, board->Template(1), 100, 100);
+    BoardCreateObject(*board, board->Template(1), 200, 100);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Record(*board, log);
+  }
+
+  void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QCursor::setPos(window.mapToGlobal(at));
+    QMouseEvent event(type, QPointF(at), QPointF(window.mapToGlobal(at)), button, held, {},
+                      QPointingDevice::primaryPointingDevice());
+    QApplication::sendEvent(window.windowHandle(), &event);
+  }
+  void Press(QPoint at) { Send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton); }
+  void Drag(QPoint at) { Send(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton); }
+  void Release(QPoint at) { Send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton); }
+  void Hover(QPoint at) { Send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton); }
+
+  QWidget window;
+  CartoonBox* board;
+  QWidget* control;
+  Log log;
+};
+
+TEST_F(BoardAmongWidgetsTest, ReportsOnlyWhatHappensOverTheBoard) {
+  const QPoint first(110, 110), second(210, 110), empty(50, 50), onControl(450, 50),
+      offBoard(300, 350);
+  struct Gesture {
+    const char* name;
+    std::function<void()> run;
+    Log raised;
+  };
+  const Gesture gestures[] = {
+      {"drag off the board and release on the control",
+       [&] {
+         Hover(first);
+         Press(first);
+         Drag(onControl);
+         Release(onControl);
+         Hover(second);
+       },
+       {"enter 1 0", "move 110 110 0", "down 110 110 1", "pressed 1", "leave 1 1", "enter 2 0",
+        "move 210 110 0"}},
+      {"drag off the board and back, release off it",
+       [&] {
+         Press(empty);
+         Drag(offBoard);
+         Drag(second);
+         Drag(offBoard);
+         Release(offBoard);
+       },
+       {"down 50 50 1", "pressed 0", "enter 2 -1", "move 210 110 -1", "leave 2 -1"}},
+      {"press on the control and drag across the board",
+       [&] {
+         Press(onControl);
+         Drag(second);
+         Drag(empty);
+         Drag(onControl);
+         Release(onControl);
+       },
+       {"enter 2 0", "move 210 110 0", "leave 2 0", "move 50 50 0"}},
+      {"press on the control, release on the board",
+       [&] {
+         Press(onControl);
+         Drag(first);
+         Release(first);
+       },
+       {"enter 1 0", "move 110 110 0"}},
+  };
+  for (const Gesture& gesture : gestures) {
+    Hover(offBoard);
+    log.clear();
+    gesture.run();
+    EXPECT_EQ(log, gesture.raised) << gesture.name;
+    EXPECT_EQ(board->PressedObject(), 0) << gesture.name;
+  }
 }
 
 }  // namespace

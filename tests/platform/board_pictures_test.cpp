@@ -44,6 +44,41 @@ TEST(PictureDecoder, CutOffJpegStillReturns) {
     DecodePicture(jpeg.substr(0, length));
 }
 
+Bytes Overwritten(Bytes file, size_t at, const Bytes& with) {
+  return file.replace(at, with.size(), with);
+}
+Bytes LittleEndian16(uint16_t value) { return Bytes{char(value & 0xFF), char(value >> 8)}; }
+Bytes BigEndian16(uint16_t value) { return Bytes{char(value >> 8), char(value & 0xFF)}; }
+
+// A few hundred bytes that Qt or libjpeg would blow up into a huge image,
+// filling the rows the file lacks.
+TEST(PictureDecoder, HeaderClaimingAHugePictureGivesAnEmptyImage) {
+  const Bytes jpeg = SolidPicture(8, 8, Qt::red, "JPG");
+  const size_t frame = jpeg.find("\xFF\xC0") + 5;  // baseline frame: height, then width
+  ASSERT_GT(frame, 5u);
+  const Bytes gifSize = LittleEndian16(5000) + LittleEndian16(3000);
+  const std::pair<const char*, Bytes> cases[] = {
+      {"JPEG 20000 x 20000", Overwritten(jpeg, frame, BigEndian16(20000) + BigEndian16(20000))},
+      {"JPEG 5000 x 3000", Overwritten(jpeg, frame, BigEndian16(3000) + BigEndian16(5000))},
+      {"BMP 5000 x 3000", Overwritten(SolidPicture(8, 8, Qt::red), 18,
+                                      ToBytes(int32_t(5000)) + ToBytes(int32_t(3000)))},
+      {"GIF 5000 x 3000", Overwritten(Overwritten(RedBlockGif(), 6, gifSize), 30, gifSize)},
+  };
+  for (const auto& [name, file] : cases) EXPECT_TRUE(DecodePicture(file).isNull()) << name;
+}
+
+TEST(PictureDecoder, SidesUpToTheLimitDecode) {
+  for (const char* format : {"BMP", "JPG"}) {
+    EXPECT_EQ(DecodePicture(SolidPicture(kMaxPictureSide, 1, Qt::red, format)).width(),
+              kMaxPictureSide)
+        << format;
+    EXPECT_TRUE(DecodePicture(SolidPicture(kMaxPictureSide + 1, 1, Qt::red, format)).isNull())
+        << format;
+    EXPECT_TRUE(DecodePicture(SolidPicture(1, kMaxPictureSide + 1, Qt::red, format)).isNull())
+        << format;
+  }
+}
+
 TEST(PictureDecoder, SameBytesAreDecodedOnce) {
   const Bytes file = SolidPicture(11, 3, QColor(1, 2, 3));
   const int before = PictureDecodeCount();

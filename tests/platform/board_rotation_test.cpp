@@ -1,6 +1,7 @@
 // Rotations stepped by the board's own timer.
 #include <QTest>
 #include <cmath>
+#include <utility>
 
 #include "board_fixture.h"
 
@@ -37,6 +38,30 @@ TEST_F(BoardRotationTest, NewStartReplacesTheRunningRotation) {
   const double turned = std::fmod(Angle() - before + 360.0, 360.0);
   EXPECT_GT(turned, 0);
   EXPECT_EQ(std::fmod(turned, 7.0), 0);
+}
+
+TEST_F(BoardRotationTest, RestartingTheSameRotationKeepsItsPhase) {
+  BoardStartRotation(board, id, 3, 1000);
+  const int64_t due = board.FindObject(id)->nextStepAt;
+  QTest::qWait(20);
+  BoardStartRotation(board, id, 3, 1000);
+  EXPECT_EQ(board.FindObject(id)->nextStepAt, due);
+  const std::pair<int, int> others[] = {{4, 1000}, {3, 999}};
+  for (const auto& [step, interval] : others) {
+    QTest::qWait(5);
+    BoardStartRotation(board, id, step, interval);
+    EXPECT_GT(board.FindObject(id)->nextStepAt, due) << step << " " << interval;
+  }
+}
+
+// A redraw every 10 ms restarts a rotor stepping every 30 ms; it still turns.
+TEST_F(BoardRotationTest, RotationRestartedFasterThanItStepsStillTurns) {
+  BoardStartRotation(board, id, 3, 30);
+  for (int redraw = 0; redraw < 15; ++redraw) {
+    QTest::qWait(10);
+    BoardStartRotation(board, id, 3, 30);
+  }
+  EXPECT_GT(Angle(), 0);
 }
 
 TEST_F(BoardRotationTest, AngleStaysWithinOneTurn) {
