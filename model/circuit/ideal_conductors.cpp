@@ -61,6 +61,19 @@ struct Strongest {
   }
 };
 
+// Without conductances that far apart nothing can be stiff.
+bool HasStiffRange(const std::vector<Link>& links, const std::vector<bool>& ideal) {
+  double least = INFINITY;
+  double most = 0;
+  for (const Link& link : links) {
+    if (ideal[link.component] || !std::isfinite(link.conductance) || link.conductance == 0)
+      continue;
+    least = std::min(least, link.conductance);
+    most = std::max(most, link.conductance);
+  }
+  return most > kStiffness * least;
+}
+
 class Classifier {
  public:
   Classifier(std::vector<Link> links, int sites)
@@ -73,7 +86,6 @@ class Classifier {
   // conductance at one of its ends. Joining groups changes what meets them, so the test is
   // repeated until nothing more joins: a chain of such parts goes one link per round.
   void JoinStiffParts(std::vector<bool>& ideal) {
-    if (!HasStiffRange(ideal)) return;
     std::vector<std::size_t> joining;
     do {
       joining.clear();
@@ -104,19 +116,6 @@ class Classifier {
   }
 
  private:
-  // Without conductances that far apart nothing can be stiff.
-  bool HasStiffRange(const std::vector<bool>& ideal) const {
-    double least = INFINITY;
-    double most = 0;
-    for (const Link& link : links_) {
-      if (ideal[link.component] || !std::isfinite(link.conductance) || link.conductance == 0)
-        continue;
-      least = std::min(least, link.conductance);
-      most = std::max(most, link.conductance);
-    }
-    return most > kStiffness * least;
-  }
-
   std::vector<Link> links_;
   int sites_;
   UnionFind joined_;
@@ -126,15 +125,13 @@ class Classifier {
 
 IdealConductors::IdealConductors(const CircuitState& state, const std::vector<ComponentRole>& roles)
     : ideal_(roles.size(), false) {
-  std::unordered_map<int32_t, int> siteOfId;
-  std::vector<int32_t> idOfSite;
-  const auto site = [&](int32_t id) {
-    const auto [found, added] = siteOfId.try_emplace(id, static_cast<int>(idOfSite.size()));
-    if (added) idOfSite.push_back(id);
-    return found->second;
+  struct Part {
+    int32_t node1, node2;
+    Link link;
   };
-
-  std::vector<Link> links;
+  std::vector<Part> parts;
+  parts.reserve(roles.size());
+  bool anyIdeal = false;
   for (std::size_t i = 0; i < roles.size(); ++i) {
     const Component& component = *state.gComponents.Items()[i];
     const int32_t node1 = component.GetNode1();
@@ -143,14 +140,34 @@ IdealConductors::IdealConductors(const CircuitState& state, const std::vector<Co
     const float ohms = component.GetResistance();
     const bool load = roles[i] != ComponentRole::kPowerSource;
     ideal_[i] = load && HasNoResistance(ohms);
-    links.push_back({site(node1), site(node2), std::fabs(1.0 / double{ohms}), i,
-                     load && ohms > 0 && std::isfinite(ohms)});
+    anyIdeal = anyIdeal || ideal_[i];
+    parts.push_back(
+        {node1,
+         node2,
+         {0, 0, std::fabs(1.0 / double{ohms}), i, load && ohms > 0 && std::isfinite(ohms)}});
+  }
+  std::vector<Link> links;
+  links.reserve(parts.size());
+  for (const Part& part : parts) links.push_back(part.link);
+  const bool stiff = HasStiffRange(links, ideal_);
+  if (!anyIdeal && !stiff) return;
+
+  std::unordered_map<int32_t, int> siteOfId;
+  std::vector<int32_t> idOfSite;
+  const auto site = [&](int32_t id) {
+    const auto [found, added] = siteOfId.try_emplace(id, static_cast<int>(idOfSite.size()));
+    if (added) idOfSite.push_back(id);
+    return found->second;
+  };
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    links[k].site1 = site(parts[k].node1);
+    links[k].site2 = site(parts[k].node2);
   }
 
   Classifier classifier(std::move(links), static_cast<int>(idOfSite.size()));
   for (const Link& link : classifier.Links())
     if (ideal_[link.component]) classifier.Joined().Join(link.site1, link.site2);
-  classifier.JoinStiffParts(ideal_);
+  if (stiff) classifier.JoinStiffParts(ideal_);
 
   for (int s = 0; s < static_cast<int>(idOfSite.size()); ++s) {
     const int root = classifier.Joined().Find(s);

@@ -21,6 +21,7 @@ class IdealConductors {
   IdealConductors(const CircuitState& state, const std::vector<ComponentRole>& roles);
 
   bool IsIdeal(std::size_t component) const { return ideal_[component]; }
+  bool JoinsAny() const { return !groupOf_.empty(); }
   // The node id that stands for every node joined to this one; the id itself when no ideal
   // conductor touches it.
   int32_t GroupOf(int32_t nodeId) const {

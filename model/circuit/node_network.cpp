@@ -10,10 +10,16 @@ NodeNetwork::NodeNetwork(const CircuitState& state, const std::vector<ComponentR
   nodeOfSite_.reserve(state.gNodes.Items().size());
   for (const NodeRecord& record : state.gNodes) {
     if (!siteOfId_.try_emplace(record.id, static_cast<int>(nodeOfSite_.size())).second) continue;
-    const auto [found, added] =
-        nodeOfGroup.try_emplace(ideal.GroupOf(record.id), static_cast<int>(nodes_.size()));
-    nodeOfSite_.push_back(found->second);
-    if (!added) continue;
+    int index = static_cast<int>(nodes_.size());
+    if (ideal.JoinsAny()) {
+      const auto [found, added] = nodeOfGroup.try_emplace(ideal.GroupOf(record.id), index);
+      index = found->second;
+      if (!added) {
+        nodeOfSite_.push_back(index);
+        continue;
+      }
+    }
+    nodeOfSite_.push_back(index);
     // The solver marks and holds every record of a group alike.
     NetworkNode node;
     node.isReference = record.isReference != 0;

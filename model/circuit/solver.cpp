@@ -72,18 +72,31 @@ void MarkReferenceNodes(CircuitState& state, const Roles& roles, const IdealCond
 // Puts each connected source's rated voltage on every record of its terminal-1 node, the
 // source listed last winning, and tells of every source that cannot drive its node.
 void HoldSourceTerminals(CircuitState& state, const Roles& roles, const IdealConductors& ideal) {
-  std::unordered_map<int32_t, std::vector<NodeRecord*>> recordsOfGroup;
-  for (NodeRecord& record : state.gNodes)
-    recordsOfGroup[ideal.GroupOf(record.id)].push_back(&record);
+  std::unordered_map<int32_t, const NodeRecord*> recordOfGroup;
+  for (std::size_t i = 0; i < roles.size(); ++i) {
+    const int32_t node1 = state.gComponents.Items()[i]->GetNode1();
+    if (IsSource(roles, i) && node1 != 0) recordOfGroup.emplace(ideal.GroupOf(node1), nullptr);
+  }
+  for (const NodeRecord& record : state.gNodes) {
+    const auto found = recordOfGroup.find(ideal.GroupOf(record.id));
+    if (found != recordOfGroup.end() && found->second == nullptr) found->second = &record;
+  }
+
+  std::unordered_map<int32_t, float> heldVolts;
   for (std::size_t i = 0; i < roles.size(); ++i) {
     if (!IsSource(roles, i)) continue;
     const Component* component = state.gComponents.Items()[i].get();
     if (component->GetNode1() == 0) continue;
-    const auto found = recordsOfGroup.find(ideal.GroupOf(component->GetNode1()));
-    if (found == recordsOfGroup.end()) continue;
-    for (NodeRecord* record : found->second) record->potential = component->GetRatedVoltage();
-    const NodeRecord& record = *found->second.front();
-    if (record.isReference != 0 || CountsAsZero(record.potential)) ShowMessageBox("出错啦！！！");
+    const int32_t group = ideal.GroupOf(component->GetNode1());
+    const NodeRecord* record = recordOfGroup.at(group);
+    if (record == nullptr) continue;
+    heldVolts[group] = component->GetRatedVoltage();
+    if (record->isReference != 0 || CountsAsZero(component->GetRatedVoltage()))
+      ShowMessageBox("出错啦！！！");
+  }
+  for (NodeRecord& record : state.gNodes) {
+    const auto found = heldVolts.find(ideal.GroupOf(record.id));
+    if (found != heldVolts.end()) record.potential = found->second;
   }
 }
 
