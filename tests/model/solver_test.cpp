@@ -8,10 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "model/components/bulb.h"
 #include "model/components/kind.h"
+#include "model/components/power_source.h"
+#include "model/components/resistor.h"
 #include "tests/model/circuit_fixture.h"
 #include "tests/model/relaxation_reference.h"
 #include "tests/model/unplaced_circuit.h"
+
+// The kinds by another name: the part specs below take theirs.
+using BulbKind = Bulb;
+using ResistorKind = Resistor;
 
 namespace {
 
@@ -383,6 +390,33 @@ TEST_F(SolverStateTest, RelaxationFallsShortOnAStiffCircuit) {
 
   EXPECT_NEAR(exact, 3, 1e-5);
   EXPECT_GT(std::fabs(relaxed - exact), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// On the board: the solve's current reaches a 0 ohm bulb's refresh, which lights it.
+TEST_F(SolverStateTest, ZeroOhmBulbIsLitByItsCurrent) {
+  Component& source = Place<PowerSource>(0, 0);
+  Component& bulb = Place<BulbKind>(100, 0);
+  Component& resistor = Place<ResistorKind>(200, 0);
+  source.SetRatedVoltage(6);
+  bulb.SetRatedResistance(0);
+  resistor.SetRatedResistance(10);
+  Join(source, 1, bulb, 1);
+  Join(bulb, 2, resistor, 1);
+  Join(resistor, 2, source, 2);
+
+  SolveCircuit(state);
+  bulb.Refresh();
+  resistor.Refresh();
+
+  EXPECT_FLOAT_EQ(bulb.GetCurrent(), 0.6f);
+  EXPECT_EQ(bulb.GetPotential1(), bulb.GetPotential2());
+  EXPECT_EQ(Shown(bulb.GetBody()), "BrightBulbPicture");
+  EXPECT_FLOAT_EQ(resistor.GetCurrent(), 0.6f);
+  EXPECT_FLOAT_EQ(source.GetCurrent(), 0.6f);
 }
 
 }  // namespace
