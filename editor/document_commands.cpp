@@ -33,7 +33,11 @@ bool MainWindow::ReadDocument(const std::string& path) {
   const int file = FileOpen(path, kFileRead);
   const Bytes bytes = FileReadBytes(file, FileLength(file));
   FileClose(file);
-  std::optional<List<Bytes>> records = ParseDocument(bytes);
+  return LoadDocument(bytes);
+}
+
+bool MainWindow::LoadDocument(const Bytes& document) {
+  std::optional<List<Bytes>> records = ParseDocument(document);
   if (!records) {
     ShowMessageBox("文件已损坏!");
     return false;

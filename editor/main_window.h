@@ -88,6 +88,8 @@ class MainWindow : public QWidget {
   bool SaveDocument();
   // False when the document was damaged or unreadable; nothing then changes.
   bool ReadDocument(const std::string& path);
+  // The same for a document's bytes: loads, replays, solves and redraws.
+  bool LoadDocument(const Bytes& document);
 
   // File tool bar.
   void OnFileToolbarClicked(int index);
