@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the document fuzzer with clang (libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer) in build-fuzz/ and runs it on the corpus for a
+# bounded time, on one worker or more.
+#   bash fuzz/run_fuzzer.sh DURATION_SECONDS [WORKERS]
+# New inputs gather in build-fuzz/corpus/; crashes, leaks and timeouts land in
+# build-fuzz/findings/. The committed fuzz/corpus/ is only read.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+duration=${1:?usage: bash fuzz/run_fuzzer.sh DURATION_SECONDS [WORKERS]}
+workers=${2:-1}
+build_dir=${QUORVANE_FUZZ_BUILD_DIR:-build-fuzz}
+
+if [ ! -f "$build_dir/build.ninja" ]; then
+  CC=clang CXX=clang++ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQUORVANE_FUZZ=ON -DQUORVANE_BENCHMARKS=OFF -DBUILD_TESTING=OFF
+fi
+cmake --build "$build_dir" --parallel "${QUORVANE_JOBS:-$(nproc)}" --target document_fuzzer
+
+mkdir -p "$build_dir/corpus" "$build_dir/findings"
+export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+source tests/sanitizer_options.sh
+cd "$build_dir"
+# A document of 64 KiB holds tens of thousands of records; 25 s and 2 GB are
+# far above what such a document may cost.
+exec ./fuzz/document_fuzzer corpus ../fuzz/corpus \
+  -max_total_time="$duration" -max_len=65536 -timeout=25 -rss_limit_mb=2048 \
+  -dict=../fuzz/document.dict -artifact_prefix=findings/ -jobs="$workers" -workers="$workers" -print_final_stats=1

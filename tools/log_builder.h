@@ -1,0 +1,33 @@
+#pragma once
+// Operation logs built the way the editor builds them, for the seed documents
+// and the benchmarks: ids are handed out in creation order.
+#include <cstdint>
+#include <string>
+
+#include "model/circuit/list.h"
+#include "platform/bytes.h"
+
+class LogBuilder {
+ public:
+  // Answers the new component's id.
+  int32_t Place(const std::string& kindWord, int32_t x, int32_t y);
+  // Terminal ta of component a to terminal tb of component b; answers the wire's id.
+  int32_t Wire(int32_t a, int ta, int32_t b, int tb);
+  void Move(int32_t component, int32_t x, int32_t y);
+  void Rate(int32_t component, float volts, float ohms, float amperes);
+  void DragHandle(int32_t wire, uint8_t handle, int32_t x, int32_t y);
+  void DeleteComponent(int32_t component);
+  void DeleteWire(int32_t wire);
+  // Any record; one holding a document separator ends the program.
+  void Add(Bytes record);
+
+  const List<Bytes>& Records() const { return records_; }
+  // The document body: every record followed by "$$".
+  Bytes Body() const;
+  Bytes Document() const;
+
+ private:
+  List<Bytes> records_;
+  int32_t components_ = 0;
+  int32_t wires_ = 0;
+};
