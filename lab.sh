@@ -6,11 +6,15 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # fp-utils compiles the manual, xchm shows it, and xdg-open (xdg-utils) lets the
-# program's help button hand it to xchm.
+# program's help button hand it to xchm. clang and its runtime build the fuzzer
+# (fuzz/run_fuzzer.sh).
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libjpeg62-turbo-dev libsdl2-dev libeigen3-dev
           libgtest-dev libgmock-dev googletest libbenchmark-dev fonts-wqy-microhei
-          xvfb xdotool xauth clang-format fp-utils xchm xdg-utils)
+          xvfb xdotool xauth clang-format fp-utils xchm xdg-utils clang libclang-rt-14-dev)
 BUILD_DIR=${QUORVANE_BUILD_DIR:-build}
+# The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
+SANITIZE_DIR=${QUORVANE_SANITIZE_BUILD_DIR:-build-asan}
+JOBS=${QUORVANE_JOBS:-$(nproc)}
 
 install_missing() {
   local missing=()
@@ -26,11 +30,14 @@ install_missing() {
   fi
 }
 
+# build DIR [CMAKE_OPTIONS…]: the options count when DIR is first configured.
 build() {
-  if [ ! -f "$BUILD_DIR/build.ninja" ]; then
-    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  local dir=$1
+  shift
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
   fi
-  cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+  cmake --build "$dir" --parallel "$JOBS"
 }
 
 # The sources keep the house format (.clang-format); a stray style fails the tests early.
@@ -42,15 +49,19 @@ check_format() {
 case "${1:-}" in
   run)
     install_missing
-    build
+    build "$BUILD_DIR"
     exec "$BUILD_DIR/app/quorvane"
     ;;
   test)
     install_missing
     check_format
-    build
+    build "$BUILD_DIR"
     export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
-    ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)"
+    ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$JOBS"
+    # The sanitizer options hold from the build on: it runs the test programs to list their cases.
+    source tests/sanitizer_options.sh
+    build "$SANITIZE_DIR" -DQUORVANE_SANITIZE=ON -DQUORVANE_BENCHMARKS=OFF
+    ctest --test-dir "$SANITIZE_DIR" --output-on-failure --parallel "$JOBS"
     ;;
   *)
     echo "usage: bash lab.sh run|test" >&2
