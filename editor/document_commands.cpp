@@ -42,8 +42,13 @@ bool MainWindow::LoadDocument(const Bytes& document) {
     ShowMessageBox("文件已损坏!");
     return false;
   }
+  LoadLog(std::move(*records));
+  return true;
+}
+
+void MainWindow::LoadLog(List<Bytes> records) {
   AppState& s = *state_;
-  s.gLog = std::move(*records);
+  s.gLog = std::move(records);
   s.gLogCount = s.gLog.Count();
   s.gLogLimit = s.gLogCount;
   s.gHitObject = 0;
@@ -51,7 +56,6 @@ bool MainWindow::LoadDocument(const Bytes& document) {
   ReplayOperationLog(s, s.gLog);
   SolveCircuit(s);
   RedrawBoard();
-  return true;
 }
 
 void MainWindow::UndoOperation() {

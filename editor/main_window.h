@@ -90,6 +90,8 @@ class MainWindow : public QWidget {
   bool ReadDocument(const std::string& path);
   // The same for a document's bytes: loads, replays, solves and redraws.
   bool LoadDocument(const Bytes& document);
+  // Puts a sound document's records in force, replays, solves and redraws.
+  void LoadLog(List<Bytes> records);
 
   // File tool bar.
   void OnFileToolbarClicked(int index);

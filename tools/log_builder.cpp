@@ -31,14 +31,14 @@ void LogBuilder::DeleteComponent(int32_t component) { Add(DeleteComponentRecord(
 
 void LogBuilder::DeleteWire(int32_t wire) { Add(DeleteWireRecord(wire)); }
 
-void LogBuilder::Add(Bytes record) {
-  if (HoldsSeparator(record)) FatalError("a built record holds a document separator");
-  records_.Append(std::move(record));
-}
+void LogBuilder::Add(Bytes record) { records_.Append(std::move(record)); }
 
 Bytes LogBuilder::Body() const {
   Bytes body;
-  for (const Bytes& record : records_) body += record + "$$";
+  for (const Bytes& record : records_) {
+    if (HoldsSeparator(record)) FatalError("a built record holds a document separator");
+    body += record + "$$";
+  }
   return body;
 }
 

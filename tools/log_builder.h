@@ -18,11 +18,12 @@ class LogBuilder {
   void DragHandle(int32_t wire, uint8_t handle, int32_t x, int32_t y);
   void DeleteComponent(int32_t component);
   void DeleteWire(int32_t wire);
-  // Any record; one holding a document separator ends the program.
+  // Any record.
   void Add(Bytes record);
 
   const List<Bytes>& Records() const { return records_; }
-  // The document body: every record followed by "$$".
+  // The document body: every record followed by "$$". A record that holds a
+  // separator (ids from 8995 on do) cannot go into a document: the program ends.
   Bytes Body() const;
   Bytes Document() const;
 

@@ -1,0 +1,120 @@
+#include "bench/large_circuits.h"
+
+#include <numeric>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+constexpr int kRowLength = 30;
+constexpr int kPitchX = 110;
+constexpr int kPitchY = 130;
+constexpr const char* kKindWords[] = {"电源", "灯泡", "开关",   "电流表", "电压表",
+                                      "电阻", "电机", "变阻器", "电铃"};
+
+// The nodes the wires make, by terminal: slot 2 * (id - 1) + terminal - 1.
+class Nodes {
+ public:
+  bool Join(int32_t a, int ta, int32_t b, int tb) {
+    const int rootA = Root(Slot(a, ta));
+    const int rootB = Root(Slot(b, tb));
+    if (rootA == rootB) return false;
+    parent_[static_cast<size_t>(rootB)] = rootA;
+    return true;
+  }
+
+ private:
+  int Slot(int32_t id, int terminal) {
+    const int slot = 2 * (id - 1) + terminal - 1;
+    while (static_cast<int>(parent_.size()) <= slot)
+      parent_.push_back(static_cast<int>(parent_.size()));
+    return slot;
+  }
+  int Root(int slot) {
+    while (parent_[static_cast<size_t>(slot)] != slot)
+      slot = parent_[static_cast<size_t>(slot)] = parent_[parent_[static_cast<size_t>(slot)]];
+    return slot;
+  }
+  std::vector<int> parent_;
+};
+
+// Builds rows one at a time, so that the session can edit each row after it.
+class RowBuilder {
+ public:
+  explicit RowBuilder(LogBuilder& log) : log_(log) {}
+
+  // Places a row of `count` components and wires it in series; answers its first id.
+  int32_t PlaceRow(int count) {
+    const int32_t first = placed_ + 1;
+    for (int i = 0; i < count; ++i) {
+      const int32_t id = placed_ + 1;
+      const int column = (id - 1) % kRowLength;
+      const int row = (id - 1) / kRowLength;
+      placed_ = log_.Place(kKindWords[(id - 1) % 9], 20 + kPitchX * column, 20 + kPitchY * row);
+      if (column > 0) Wire(id - 1, 2, id, 1);
+    }
+    return first;
+  }
+  // Joins the row starting at `first` to the one above, alternating terminals.
+  void JoinToRowAbove(int32_t first, int count, int maxWires) {
+    for (int i = 0; i < count && wires_ < maxWires; i += 2) {
+      const int32_t below = first + i;
+      const int32_t above = below - kRowLength;
+      if (above < 1) return;
+      Wire(above, 1 + (i / 2) % 2, below, 1 + (i / 2) % 2);
+    }
+  }
+  int32_t Wire(int32_t a, int ta, int32_t b, int tb) {
+    if (deleted_.contains(a) || deleted_.contains(b) || !nodes_.Join(a, ta, b, tb)) return 0;
+    ++wires_;
+    return log_.Wire(a, ta, b, tb);
+  }
+  void DeleteComponent(int32_t id) {
+    deleted_.insert(id);
+    log_.DeleteComponent(id);
+  }
+  int Wires() const { return wires_; }
+
+ private:
+  LogBuilder& log_;
+  Nodes nodes_;
+  std::unordered_set<int32_t> deleted_;
+  int32_t placed_ = 0;
+  int wires_ = 0;
+};
+
+}  // namespace
+
+LogBuilder LargeCircuit(int components, int wires) {
+  LogBuilder log;
+  RowBuilder rows(log);
+  for (int placed = 0; placed < components; placed += kRowLength)
+    rows.PlaceRow(std::min(kRowLength, components - placed));
+  // Row joins first at every other component, then again at the ones between.
+  for (int pass = 0; pass < 2 && rows.Wires() < wires; ++pass)
+    for (int32_t first = kRowLength + 1 + pass; first <= components; first += kRowLength)
+      rows.JoinToRowAbove(first, std::min(kRowLength, components - first + 1), wires);
+  return log;
+}
+
+LogBuilder EditingSession(int records) {
+  LogBuilder log;
+  RowBuilder rows(log);
+  while (log.Records().Count() < records) {
+    const int32_t first = rows.PlaceRow(kRowLength);
+    rows.JoinToRowAbove(first, kRowLength, 1 << 30);
+    rows.JoinToRowAbove(first + 1, kRowLength - 1, 1 << 30);
+    const int32_t lastWire = rows.Wires();
+    for (int i = 0; i < 10; ++i) {
+      const int32_t id = first + 3 * i;
+      log.Move(id, 50 + kPitchX * ((id - 1) % kRowLength), 70 + kPitchY * ((id - 1) / kRowLength));
+    }
+    const int rowTop = kPitchY * ((first - 1) / kRowLength);
+    for (int i = 0; i < 8; ++i)
+      log.DragHandle(lastWire - i, static_cast<uint8_t>(1 + i % 2), 40 + 90 * i, rowTop + 90);
+    for (int i = 0; i < 5; ++i) log.Rate(first + 5 * i + 1, 6, 12, 1.5f);
+    log.DeleteWire(lastWire - 10);
+    rows.DeleteComponent(first + kRowLength - 1);
+  }
+  return log;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Large circuits as the editor would log them, for the editor's benchmarks.
+#include "tools/log_builder.h"
+
+// `components` components of the nine kinds in rows of 30, each row wired in
+// series and joined to the row below until there are `wires` wires (about 1.5
+// per component); terminals already on one node get no second wire, as the
+// editor refuses it.
+LogBuilder LargeCircuit(int components, int wires);
+
+// An editing session of `records` records in rows of 30 components: each row
+// placed and wired as above, then some of its components moved and rated, bend
+// handles dragged, one wire and one component deleted.
+LogBuilder EditingSession(int records);
