@@ -9,8 +9,10 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/board_area.h"
+#include "platform/board_object_store.h"
 #include "platform/fatal_error.h"
 #include "platform/picture_decoder.h"
 #include "platform/unit.h"
@@ -44,11 +46,31 @@ QImage RenderText(const std::string& text, const QFont& font) {
   return image;
 }
 
+// Range labels show the same few texts over and over: each is laid out once
+// per font. Rated ranges can make many texts, so a full cache starts afresh.
+class TextImages {
+ public:
+  QImage Of(const std::string& text, const QFont& font) {
+    constexpr size_t kMaxTexts = 256;
+    if (!(font == font_) || images_.size() >= kMaxTexts) {
+      images_.clear();
+      font_ = font;
+    }
+    auto found = images_.find(text);
+    if (found != images_.end()) return found->second;
+    return images_.emplace(text, RenderText(text, font)).first->second;
+  }
+
+ private:
+  QFont font_;
+  std::unordered_map<std::string, QImage> images_;
+};
+
 }  // namespace
 
 struct CartoonBox::Impl {
-  std::map<int, BoardObject> objects;  // ids grow in creation order: newest last
-  int nextId = 1;
+  BoardObjectStore objects;
+  TextImages texts;
   int pressed = 0;
   int lastEntered = 0;
   bool receivesTheMouse = false;  // from a press on the board until all buttons are up
@@ -82,45 +104,36 @@ CartoonObject& CartoonBox::Template(int number) {
 // ---- object store ----------------------------------------------------------
 
 int CartoonBox::CreateObject(const CartoonObject& from, int x, int y) {
-  const int id = impl_->nextId++;
-  BoardObject& object = impl_->objects[id];
-  object.id = id;
+  BoardObject& object = impl_->objects.Create();
   object.x = x;
   object.y = y;
   object.picture = from.Picture();
   object.image = MaskedPicture(object.picture, kNoTransparentColour);
   RepaintObject(object);
-  return id;
+  return object.id;
 }
 
 void CartoonBox::DestroyObject(int id) {
-  auto found = impl_->objects.find(id);
-  if (found == impl_->objects.end()) return;
-  RepaintObject(found->second);
-  impl_->objects.erase(found);
+  const BoardObject* object = FindObject(id);
+  if (!object) return;
+  RepaintObject(*object);
+  impl_->objects.Destroy(id);
   if (impl_->pressed == id) impl_->pressed = -1;
   // Forgotten silently: a later left event must not name an id that may be reused.
   if (impl_->lastEntered == id) impl_->lastEntered = 0;
 }
 
 void CartoonBox::RemoveAll() {
-  impl_->objects.clear();
-  impl_->nextId = 1;
+  impl_->objects.Clear();
   if (impl_->pressed > 0) impl_->pressed = -1;
   impl_->lastEntered = 0;
   impl_->rotationTimer.stop();
   update();
 }
 
-const BoardObject* CartoonBox::FindObject(int id) const {
-  auto found = impl_->objects.find(id);
-  return found == impl_->objects.end() ? nullptr : &found->second;
-}
+const BoardObject* CartoonBox::FindObject(int id) const { return impl_->objects.Find(id); }
 
-BoardObject* CartoonBox::FindObject(int id) {
-  auto found = impl_->objects.find(id);
-  return found == impl_->objects.end() ? nullptr : &found->second;
-}
+BoardObject* CartoonBox::FindObject(int id) { return impl_->objects.Find(id); }
 
 int CartoonBox::PressedObject() const { return impl_->pressed; }
 
@@ -167,12 +180,11 @@ bool Hits(const BoardObject& object, const QTransform& transform, int x, int y) 
 }  // namespace
 
 int CartoonBox::ObjectAt(int x, int y) const {
-  for (auto it = impl_->objects.rbegin(); it != impl_->objects.rend(); ++it) {
-    const BoardObject& object = it->second;
-    if (object.image.isNull() || !ObjectBounds(object).contains(x, y)) continue;
-    if (Hits(object, ObjectTransform(object), x, y)) return object.id;
-  }
-  return 0;
+  const BoardObject* hit = impl_->objects.NewestWhere([&](const BoardObject& object) {
+    return !object.image.isNull() && ObjectBounds(object).contains(x, y) &&
+           Hits(object, ObjectTransform(object), x, y);
+  });
+  return hit ? hit->id : 0;
 }
 
 // ---- object properties -----------------------------------------------------
@@ -213,7 +225,7 @@ void CartoonBox::SetObjectText(int id, const std::string& text) {
   RepaintObject(*object);
   object->text = text;
   object->showsText = true;
-  object->image = RenderText(text, font());
+  object->image = impl_->texts.Of(text, font());
   RepaintObject(*object);
 }
 
@@ -277,10 +289,10 @@ void CartoonBox::StopRotation(int id) {
 void CartoonBox::StepRotations() {
   const int64_t now = impl_->clock.elapsed();
   bool anyRotating = false;
-  for (auto& [id, object] : impl_->objects) {
-    if (!object.rotating) continue;
+  impl_->objects.EachOldestFirst([&](BoardObject& object) {
+    if (!object.rotating) return;
     anyRotating = true;
-    if (now < object.nextStepAt) continue;
+    if (now < object.nextStepAt) return;
     // Steps missed while the loop was busy are caught up at once, so the
     // speed does not depend on how often the timer gets through.
     const int64_t interval = std::max(object.stepInterval, 1);
@@ -289,7 +301,7 @@ void CartoonBox::StepRotations() {
     object.angle = std::fmod(object.angle + double(steps) * object.stepDegrees, 360.0);
     object.nextStepAt += steps * interval;
     RepaintObject(object);
-  }
+  });
   if (!anyRotating) impl_->rotationTimer.stop();
 }
 
@@ -331,16 +343,16 @@ void CartoonBox::paintEvent(QPaintEvent* event) {
   const QRect dirty = event->rect();
   QPainter painter(this);
   painter.drawImage(dirty.topLeft(), canvas_, dirty);
-  for (const auto& [id, object] : impl_->objects) {
-    if (object.image.isNull() || object.transparency >= 100) continue;
-    if (!ObjectBounds(object).intersects(dirty)) continue;
+  impl_->objects.EachOldestFirst([&](const BoardObject& object) {
+    if (object.image.isNull() || object.transparency >= 100) return;
+    if (!ObjectBounds(object).intersects(dirty)) return;
     const QTransform transform = ObjectTransform(object);
     painter.setTransform(transform);
     painter.setRenderHint(QPainter::SmoothPixmapTransform,
                           transform.type() > QTransform::TxTranslate);
     painter.setOpacity(1.0 - std::max(object.transparency, 0) / 100.0);
     painter.drawImage(0, 0, object.image);
-  }
+  });
 }
 
 void CartoonBox::resizeEvent(QResizeEvent* event) {
