@@ -20,11 +20,14 @@ void MainWindow::RedrawBoard() {
   board_->brushStyle = 0;
   board_->penWidth = 4;
   board_->penColor = 0;
+  std::vector<BoardLine> lines;
+  lines.reserve(3 * static_cast<std::size_t>(s.gWires.Count()));
   for (const auto& wire : s.gWires) {
     const auto points = wire->LinePoints();
     for (std::size_t i = 0; i + 1 < points.size(); ++i)
-      BoardDrawLine(*board_, points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
+      lines.push_back({points[i].x, points[i].y, points[i + 1].x, points[i + 1].y});
   }
+  BoardDrawLines(*board_, lines);
   for (const auto& component : s.gComponents) {
     component->Refresh();
     if (Checked(button::kSettings)) {

@@ -116,6 +116,21 @@ void BoardDrawLine(CartoonBox& board, int x1, int y1, int x2, int y2) {
   board.update(TouchedArea(board, x1, y1, x2, y2));
 }
 
+void BoardDrawLines(CartoonBox& board, const std::vector<BoardLine>& lines) {
+  const QRect canvas = board.Canvas().rect();
+  QRect touched;
+  {
+    CanvasPainter painter(board);
+    for (const BoardLine& line : lines) {
+      const QRect area = TouchedArea(board, line.x1, line.y1, line.x2, line.y2);
+      if (!area.intersects(canvas)) continue;
+      painter.drawLine(QLineF(line.x1, line.y1, line.x2, line.y2));
+      touched |= area;
+    }
+  }
+  if (!touched.isEmpty()) board.update(touched);
+}
+
 // BrushStyle 0 leaves the inside alone; any other style fills it with the pen colour.
 void BoardDrawRectangle(CartoonBox& board, int x1, int y1, int x2, int y2) {
   {

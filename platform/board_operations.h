@@ -2,6 +2,7 @@
 // The drawing-board operations the circuit code calls, each taking the board first.
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "platform/bytes.h"
 #include "platform/cartoon_box.h"
@@ -31,5 +32,11 @@ void BoardStopRotation(CartoonBox& board, int id);
 
 void BoardClearCanvas(CartoonBox& board);
 void BoardDrawLine(CartoonBox& board, int x1, int y1, int x2, int y2);
+// Draws every line as BoardDrawLine draws it, under one painter: the redraw's
+// wires. A line wholly off the canvas is passed over, as it would not show.
+struct BoardLine {
+  int x1, y1, x2, y2;
+};
+void BoardDrawLines(CartoonBox& board, const std::vector<BoardLine>& lines);
 void BoardDrawRectangle(CartoonBox& board, int x1, int y1, int x2, int y2);
 void BoardDrawText(CartoonBox& board, int x, int y, const std::string& text);
