@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <unordered_map>
 
@@ -16,9 +18,23 @@ struct CachedPicture {
   std::map<int, QImage> masked;  // by transparent colour
 };
 
+// Pictures are kilobytes long and the board looks one up for every object it
+// makes, so the hash reads the length and a few words spread over the bytes;
+// pictures that share a hash are told apart by comparing all their bytes.
+struct SampledHash {
+  size_t operator()(const Bytes& bytes) const {
+    constexpr size_t kSamples = 32;
+    size_t hash = std::hash<size_t>()(bytes.size());
+    const size_t step = std::max<size_t>(1, bytes.size() / kSamples);
+    for (size_t at = 0; at < bytes.size(); at += step)
+      hash = hash * 1099511628211u ^ static_cast<unsigned char>(bytes[at]);
+    return hash;
+  }
+};
+
 // Keyed by the bytes themselves: a lookup hashes and compares, it never copies.
-std::unordered_map<Bytes, CachedPicture>& Cache() {
-  static std::unordered_map<Bytes, CachedPicture> pictures;
+std::unordered_map<Bytes, CachedPicture, SampledHash>& Cache() {
+  static std::unordered_map<Bytes, CachedPicture, SampledHash> pictures;
   return pictures;
 }
 
