@@ -1,6 +1,9 @@
 #include "editor/replay.h"
 
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "editor/app_state.h"
 #include "editor/component_kinds.h"
@@ -36,19 +39,31 @@ void ReplayAddComponent(AppState& state, const Bytes& record) {
   state.gComponents.Append(std::move(component));
 }
 
-void RouteWiresOf(AppState& state, int32_t componentId) {
-  for (auto& wire : state.gWires)
-    if (wire->GetComponentA() == componentId || wire->GetComponentB() == componentId)
-      wire->RouteHandles();
-}
+// The ids of the wires at each component, in gWires order, for the moves:
+// looking through every wire at each move would make a long log's replay grow
+// with its square. Wires are appended as their ids grow and never change ends,
+// so the index only gains entries; a deleted wire's id no longer finds it.
+class WiresByComponent {
+ public:
+  void Add(const Wire& wire) {
+    wires_[wire.GetComponentA()].push_back(wire.GetId());
+    if (wire.GetComponentB() != wire.GetComponentA())
+      wires_[wire.GetComponentB()].push_back(wire.GetId());
+  }
+  const std::vector<int32_t>& Of(int32_t componentId) { return wires_[componentId]; }
 
-void ReplayMoveComponent(AppState& state, const Bytes& record) {
+ private:
+  std::unordered_map<int32_t, std::vector<int32_t>> wires_;
+};
+
+void ReplayMoveComponent(AppState& state, WiresByComponent& wiresOf, const Bytes& record) {
   const int32_t id = BytesGetInt(record, 10);
   const int index = FindById(state.gComponents, id);
   if (index == 0) return;
   Component& component = *state.gComponents.At(index);
   component.MoveTo(component.GetBody(), BytesGetInt(record, 2), BytesGetInt(record, 6));
-  RouteWiresOf(state, id);
+  for (const int32_t wireId : wiresOf.Of(id))
+    if (const int wire = FindById(state.gWires, wireId)) state.gWires.At(wire)->RouteHandles();
 }
 
 void ReplaySetRatings(AppState& state, const Bytes& record) {
@@ -75,7 +90,7 @@ void ReplayDeleteWire(AppState& state, const Bytes& record) {
 
 // A wire naming a missing component, one component twice or no pairing only
 // comes from a damaged document; it still takes its id.
-void ReplayAddWire(AppState& state, const Bytes& record) {
+void ReplayAddWire(AppState& state, WiresByComponent& wiresOf, const Bytes& record) {
   const uint8_t pairing = BytesGetByte(record, 2);
   const int indexA = FindById(state.gComponents, BytesGetInt(record, 3));
   const int indexB = FindById(state.gComponents, BytesGetInt(record, 7));
@@ -84,6 +99,7 @@ void ReplayAddWire(AppState& state, const Bytes& record) {
     return;
   }
   AddWire(state, indexA, indexB, pairing);
+  wiresOf.Add(*state.gWires.Items().back());
 }
 
 void ReplayMoveWireHandle(AppState& state, const Bytes& record) {
@@ -110,6 +126,7 @@ void EmptyCircuit(AppState& state) {
 
 void ReplayOperationLog(AppState& state, const List<Bytes>& log) {
   EmptyCircuit(state);
+  WiresByComponent wiresOf;
   for (int i = 1; i <= state.gLogCount; ++i) {
     const Bytes& record = log.At(i);
     if (record.empty()) continue;
@@ -118,7 +135,7 @@ void ReplayOperationLog(AppState& state, const List<Bytes>& log) {
         ReplayAddComponent(state, record);
         break;
       case record::kMoveComponent:
-        ReplayMoveComponent(state, record);
+        ReplayMoveComponent(state, wiresOf, record);
         break;
       case record::kSetRatings:
         ReplaySetRatings(state, record);
@@ -130,7 +147,7 @@ void ReplayOperationLog(AppState& state, const List<Bytes>& log) {
         ReplayDeleteWire(state, record);
         break;
       case record::kAddWire:
-        ReplayAddWire(state, record);
+        ReplayAddWire(state, wiresOf, record);
         break;
       case record::kMoveWireHandle:
         ReplayMoveWireHandle(state, record);
