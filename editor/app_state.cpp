@@ -1,6 +1,7 @@
 #include "editor/app_state.h"
 
 void AppState::ClearCircuit() {
+  nodeMembers.Forget();
   for (auto& component : gComponents) component->ReleaseMembers();
   gComponents.Clear();
   gNodes.Clear();

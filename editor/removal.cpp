@@ -35,6 +35,7 @@ void RemoveComponent(CircuitState& state, int32_t index) {
                        component.GetRotor(), component.GetNeedle(), component.GetRangeLabel()});
   if (IsKind(component, kind::kRheostat)) BoardDestroyObjects(state.board, {component.GetSlider()});
   component.ReleaseMembers();
+  state.nodeMembers.Forget();
   state.gComponents.Remove(index);
 }
 

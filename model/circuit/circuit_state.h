@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "model/circuit/list.h"
+#include "model/circuit/node_members.h"
 #include "model/circuit/node_record.h"
 #include "model/circuit/wire.h"
 #include "model/components/component.h"
@@ -27,4 +28,8 @@ struct CircuitState {
   int32_t gWireCount = 0;
   int32_t gPickStart = 0;
   int32_t gPickEnd = 0;
+
+  // An index over the lists for merging nodes; whoever takes a component or a
+  // wire off its list, or renumbers nodes, forgets it.
+  NodeMembers nodeMembers;
 };

@@ -20,10 +20,10 @@
 
 #include <algorithm>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #include "model/circuit/circuit_state.h"
+#include "model/circuit/id_index.h"
 #include "model/circuit/terminal_groups.h"
 
 namespace {
@@ -67,20 +67,34 @@ void ClearReferenceMark(CircuitState& state, int32_t id) {
     if (record.id == id) record.isReference = 0;
 }
 
+// The node changes AddWire makes, told to the node members as they are made.
+void PutTerminalOn(CircuitState& state, Component& component, int32_t terminalNo, int32_t node) {
+  SetTerminalNode(component, terminalNo, node);
+  state.nodeMembers.AddComponent(node, component);
+}
+
+void SetWireNode(CircuitState& state, Wire& wire, int32_t node) {
+  wire.SetNode(node);
+  state.nodeMembers.AddWire(node, wire);
+}
+
 // B's node nB is merged into A's node nA. Returns false for the early stop.
 bool MergeNodes(CircuitState& state, Wire& wire, int32_t nA, int32_t nB) {
   if (state.gNodes.Count() < 2) return false;
   const int absorbed = FindRecord(state, nB);
-  for (auto& component : state.gComponents) {
-    if (component->GetNode1() == nB) component->SetNode1(nA);
-    if (component->GetNode2() == nB) component->SetNode2(nA);
-  }
+  NodeMembers& members = state.nodeMembers;
+  members.BuildIfForgotten(state.gComponents, state.gWires);
+  members.MoveComponents(nB, nA, [nA, nB](Component& component) {
+    if (component.GetNode1() == nB) component.SetNode1(nA);
+    if (component.GetNode2() == nB) component.SetNode2(nA);
+  });
   if (FindRecord(state, nA) != 0) {
-    wire.SetNode(nA);
+    SetWireNode(state, wire, nA);
     wire.SetAbsorbedNode(nB);
   }
-  for (auto& older : state.gWires)
-    if (older->GetNode() == nB) older->SetMergedInto(nA);
+  members.EachWire(nB, [nA, nB](Wire& older) {
+    if (older.GetNode() == nB) older.SetMergedInto(nA);
+  });
   // A terminal can name a node without a record only if the bookkeeping was broken
   // elsewhere; the wire is kept and the merge goes on without that record.
   if (absorbed != 0) {
@@ -97,21 +111,21 @@ bool JoinNodes(CircuitState& state, Component& a, Component& b, const WireEnds& 
   if (nA != 0 && nA == nB) {
     // Callers refuse a wire between terminals that share a node; should one come, it
     // joins that node rather than merging a node into itself and losing its record.
-    wire.SetNode(nA);
+    SetWireNode(state, wire, nA);
   } else if (nA != 0 && nB != 0) {
     return MergeNodes(state, wire, nA, nB);
   } else if (nA == 0 && nB == 0) {
     state.gNodeSerial += 1;
     AppendRecord(state, state.gNodeSerial);
-    SetTerminalNode(a, ends.terminalNoA, state.gNodeSerial);
-    SetTerminalNode(b, ends.terminalNoB, state.gNodeSerial);
-    wire.SetNode(state.gNodeSerial);
+    PutTerminalOn(state, a, ends.terminalNoA, state.gNodeSerial);
+    PutTerminalOn(state, b, ends.terminalNoB, state.gNodeSerial);
+    SetWireNode(state, wire, state.gNodeSerial);
   } else if (nA == 0) {
-    SetTerminalNode(a, ends.terminalNoA, nB);
-    wire.SetNode(nB);
+    PutTerminalOn(state, a, ends.terminalNoA, nB);
+    SetWireNode(state, wire, nB);
   } else {
-    SetTerminalNode(b, ends.terminalNoB, nA);
-    wire.SetNode(nA);
+    PutTerminalOn(state, b, ends.terminalNoB, nA);
+    SetWireNode(state, wire, nA);
   }
   return true;
 }
@@ -177,10 +191,10 @@ void RenumberGroups(CircuitState& state, TerminalGroups& terminals) {
     }
   }
 
-  std::unordered_set<int32_t> kept;
+  IdIndex kept(claim.size());
   std::vector<int32_t> ids(claim.size(), 0);
   for (std::size_t group = 0; group < claim.size(); ++group)
-    if (claim[group] != 0 && kept.insert(claim[group]).second) ids[group] = claim[group];
+    if (claim[group] != 0 && kept.AddFirst(claim[group])) ids[group] = claim[group];
   for (auto& id : ids) {
     if (id != 0) continue;
     state.gNodeSerial += 1;
@@ -205,21 +219,21 @@ void FollowWiresToTheirNodes(CircuitState& state, const TerminalGroups& terminal
 // One record per node in use, in the list's order, new ones at the end; no marks.
 void RebuildNodeRecords(CircuitState& state, const TerminalGroups& terminals) {
   std::vector<int32_t> inUse;
-  std::unordered_set<int32_t> used;
+  IdIndex used(static_cast<std::size_t>(terminals.GroupCount()));
   for (int slot = 0; slot < terminals.SlotCount(); ++slot) {
     const int32_t id = terminals.Node(slot);
-    if (id != 0 && used.insert(id).second) inUse.push_back(id);
+    if (id != 0 && used.AddFirst(id)) inUse.push_back(id);
   }
 
   List<NodeRecord> records;
-  std::unordered_set<int32_t> listed;
+  IdIndex listed(inUse.size());
   for (NodeRecord record : state.gNodes) {
-    if (!used.contains(record.id) || !listed.insert(record.id).second) continue;
+    if (!used.Contains(record.id) || !listed.AddFirst(record.id)) continue;
     record.isReference = 0;
     records.Append(record);
   }
   for (const int32_t id : inUse)
-    if (listed.insert(id).second) records.Append(NodeRecord{id, 0, 0});
+    if (listed.AddFirst(id)) records.Append(NodeRecord{id, 0, 0});
   state.gNodes = std::move(records);
   state.gNodeCount = state.gNodes.Count();
 }
@@ -250,6 +264,7 @@ void AddWire(CircuitState& state, int32_t indexA, int32_t indexB, TerminalPairin
 }
 
 void UndoWireMerge(CircuitState& state, int32_t position) {
+  state.nodeMembers.Forget();
   const Wire& wire = *state.gWires.At(position);
   TerminalGroups terminals(state);
   const int endA = terminals.SlotA(wire);
@@ -259,9 +274,11 @@ void UndoWireMerge(CircuitState& state, int32_t position) {
 }
 
 void PruneWiresAndNodes(CircuitState& state) {
+  state.nodeMembers.Forget();
   DropDeletedWires(state);
   TerminalGroups terminals(state);
   RenumberGroups(state, terminals);
   FollowWiresToTheirNodes(state, terminals);
   RebuildNodeRecords(state, terminals);
+  state.nodeMembers.Build(state.gComponents, terminals.Nodes(), state.gWires);
 }

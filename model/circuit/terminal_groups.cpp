@@ -14,10 +14,16 @@ void SetTerminalNode(Component& component, int32_t terminalNo, int32_t node) {
   if (terminalNo == 2) component.SetNode2(node);
 }
 
-TerminalGroups::TerminalGroups(CircuitState& state) : state_(state) {
+TerminalGroups::TerminalGroups(CircuitState& state)
+    : state_(state), indexOfId_(static_cast<std::size_t>(state.gComponents.Count())) {
   const int components = state.gComponents.Count();
-  for (int i = 0; i < components; ++i)
-    indexOfId_.try_emplace(state.gComponents.Items()[static_cast<std::size_t>(i)]->GetId(), i);
+  node_.reserve(2 * static_cast<std::size_t>(components));
+  for (int i = 0; i < components; ++i) {
+    const Component& component = *state.gComponents.Items()[static_cast<std::size_t>(i)];
+    indexOfId_.AddFirst(component.GetId(), i);
+    node_.push_back(component.GetNode1());
+    node_.push_back(component.GetNode2());
+  }
 
   const int slots = 2 * components;
   UnionFind joined(slots);
@@ -51,16 +57,14 @@ int TerminalGroups::SlotB(const Wire& wire) const {
 
 int TerminalGroups::Slot(int32_t componentId, int32_t terminalNo) const {
   if (terminalNo != 1 && terminalNo != 2) return -1;
-  const auto found = indexOfId_.find(componentId);
-  return found == indexOfId_.end() ? -1 : 2 * found->second + (terminalNo - 1);
-}
-
-int32_t TerminalGroups::Node(int slot) const {
-  return TerminalNode(*state_.gComponents.Items()[static_cast<std::size_t>(slot / 2)],
-                      slot % 2 + 1);
+  const int index = indexOfId_.Find(componentId);
+  return index < 0 ? -1 : 2 * index + (terminalNo - 1);
 }
 
 void TerminalGroups::SetNode(int slot, int32_t node) {
+  int32_t& held = node_[static_cast<std::size_t>(slot)];
+  if (held == node) return;
+  held = node;
   SetTerminalNode(*state_.gComponents.Items()[static_cast<std::size_t>(slot / 2)], slot % 2 + 1,
                   node);
 }

@@ -3,8 +3,9 @@
 // flagged deleted) join them into. Terminal k of the component at 0-based list index i is
 // slot 2 * i + (k - 1).
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
+
+#include "model/circuit/id_index.h"
 
 struct CircuitState;
 class Component;
@@ -28,14 +29,17 @@ class TerminalGroups {
   // Groups are numbered 0, 1, … in the order of their first slot; -1 for a slot that no
   // live wire ends at.
   int Group(int slot) const { return group_[static_cast<std::size_t>(slot)]; }
-  int32_t Node(int slot) const;
+  // The terminal's node, read once when the groups were made; SetNode writes through.
+  int32_t Node(int slot) const { return node_[static_cast<std::size_t>(slot)]; }
+  const std::vector<int32_t>& Nodes() const { return node_; }
   void SetNode(int slot, int32_t node);
 
  private:
   int Slot(int32_t componentId, int32_t terminalNo) const;
 
   CircuitState& state_;
-  std::unordered_map<int32_t, int> indexOfId_;  // the first listed component with each id
+  IdIndex indexOfId_;  // the first listed component with each id
   std::vector<int> group_;
+  std::vector<int32_t> node_;
   int groupCount_ = 0;
 };

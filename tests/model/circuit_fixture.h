@@ -41,6 +41,7 @@ inline void RemoveComponentAt(CircuitState& state, int index) {
   BoardDestroyObjects(state.board,
                       {component.GetBody(), component.GetTerminal1(), component.GetTerminal2(),
                        component.GetRotor(), component.GetNeedle(), component.GetRangeLabel()});
+  state.nodeMembers.Forget();
   state.gComponents.Remove(index);
 }
 

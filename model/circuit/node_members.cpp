@@ -1,0 +1,59 @@
+#include "model/circuit/node_members.h"
+
+#include "model/circuit/wire.h"
+#include "model/components/component.h"
+
+void NodeMembers::Forget() {
+  built_ = false;
+  places_ = IdIndex();
+  heads_.clear();
+  components_.clear();
+  wires_.clear();
+}
+
+void NodeMembers::BuildIfForgotten(const List<std::unique_ptr<Component>>& components,
+                                   const List<std::unique_ptr<Wire>>& wires) {
+  if (built_) return;
+  std::vector<int32_t> terminalNodes;
+  terminalNodes.reserve(2 * static_cast<std::size_t>(components.Count()));
+  for (const auto& component : components) {
+    terminalNodes.push_back(component->GetNode1());
+    terminalNodes.push_back(component->GetNode2());
+  }
+  Build(components, terminalNodes, wires);
+}
+
+void NodeMembers::Build(const List<std::unique_ptr<Component>>& components,
+                        const std::vector<int32_t>& terminalNodes,
+                        const List<std::unique_ptr<Wire>>& wires) {
+  Forget();
+  built_ = true;
+  places_ = IdIndex(static_cast<std::size_t>(components.Count()));
+  for (std::size_t i = 0; i < components.Items().size(); ++i) {
+    Component& component = *components.Items()[i];
+    const int32_t node1 = terminalNodes[2 * i];
+    const int32_t node2 = terminalNodes[2 * i + 1];
+    AddComponent(node1, component);
+    if (node2 != node1) AddComponent(node2, component);
+  }
+  for (const auto& wire : wires) AddWire(wire->GetNode(), *wire);
+}
+
+int NodeMembers::Place(int32_t node) {
+  if (places_.AddFirst(node, static_cast<int>(heads_.size()))) heads_.emplace_back();
+  return places_.Find(node);
+}
+
+void NodeMembers::AddComponent(int32_t node, Component& component) {
+  if (!built_ || node == 0) return;
+  Heads& heads = heads_[Place(node)];
+  components_.push_back({&component, heads.components});
+  heads.components = static_cast<int>(components_.size()) - 1;
+}
+
+void NodeMembers::AddWire(int32_t node, Wire& wire) {
+  if (!built_ || node == 0) return;
+  Heads& heads = heads_[Place(node)];
+  wires_.push_back({&wire, heads.wires});
+  heads.wires = static_cast<int>(wires_.size()) - 1;
+}
