@@ -20,6 +20,12 @@ void FlagWiresAt(CircuitState& state, Wire& wire, int32_t terminal) {
   state.gWireCount -= 1;
 }
 
+void TakeWireOff(CircuitState& state, Wire& wire) {
+  DestroyHandles(state, wire);
+  wire.SetDeleted(1);
+  state.gWireCount -= 1;
+}
+
 }  // namespace
 
 void RemoveComponent(CircuitState& state, int32_t index) {
@@ -40,9 +46,11 @@ void RemoveComponent(CircuitState& state, int32_t index) {
 }
 
 void RemoveWire(CircuitState& state, int32_t index) {
-  Wire& wire = *state.gWires.At(index);
-  DestroyHandles(state, wire);
-  wire.SetDeleted(1);
-  state.gWireCount -= 1;
+  TakeWireOff(state, *state.gWires.At(index));
   UndoWireMerge(state, index);
+}
+
+void RemoveWireAndPrune(CircuitState& state, int32_t index) {
+  TakeWireOff(state, *state.gWires.At(index));
+  UndoWireMergeAndPrune(state, index);
 }

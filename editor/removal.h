@@ -1,6 +1,6 @@
 #pragma once
 // Deleting a component with its wires, or one wire: shared by delete mode and
-// the replay. Neither logs, prunes nor touches the selection.
+// the replay. None logs or touches the selection; only RemoveWireAndPrune prunes.
 #include <cstdint>
 
 struct CircuitState;
@@ -9,3 +9,5 @@ struct CircuitState;
 void RemoveComponent(CircuitState& state, int32_t index);
 // index: 1-based position in gWires of a wire not yet flagged deleted.
 void RemoveWire(CircuitState& state, int32_t index);
+// RemoveWire followed at once by PruneWiresAndNodes, as the replay deletes a wire.
+void RemoveWireAndPrune(CircuitState& state, int32_t index);

@@ -84,8 +84,11 @@ void ReplayDeleteComponent(AppState& state, const Bytes& record) {
 
 void ReplayDeleteWire(AppState& state, const Bytes& record) {
   const int index = FindById(state.gWires, BytesGetInt(record, 2));
-  if (index != 0) RemoveWire(state, index);
-  PruneWiresAndNodes(state);
+  if (index != 0) {
+    RemoveWireAndPrune(state, index);
+  } else {
+    PruneWiresAndNodes(state);
+  }
 }
 
 // A wire naming a missing component, one component twice or no pairing only

@@ -11,30 +11,21 @@ void NodeMembers::Forget() {
   wires_.clear();
 }
 
+void NodeMembers::StartAfresh(std::size_t components) {
+  Forget();
+  built_ = true;
+  places_ = IdIndex(components);
+}
+
 void NodeMembers::BuildIfForgotten(const List<std::unique_ptr<Component>>& components,
                                    const List<std::unique_ptr<Wire>>& wires) {
   if (built_) return;
-  std::vector<int32_t> terminalNodes;
-  terminalNodes.reserve(2 * static_cast<std::size_t>(components.Count()));
+  StartAfresh(components.Items().size());
   for (const auto& component : components) {
-    terminalNodes.push_back(component->GetNode1());
-    terminalNodes.push_back(component->GetNode2());
-  }
-  Build(components, terminalNodes, wires);
-}
-
-void NodeMembers::Build(const List<std::unique_ptr<Component>>& components,
-                        const std::vector<int32_t>& terminalNodes,
-                        const List<std::unique_ptr<Wire>>& wires) {
-  Forget();
-  built_ = true;
-  places_ = IdIndex(static_cast<std::size_t>(components.Count()));
-  for (std::size_t i = 0; i < components.Items().size(); ++i) {
-    Component& component = *components.Items()[i];
-    const int32_t node1 = terminalNodes[2 * i];
-    const int32_t node2 = terminalNodes[2 * i + 1];
-    AddComponent(node1, component);
-    if (node2 != node1) AddComponent(node2, component);
+    const int32_t node1 = component->GetNode1();
+    const int32_t node2 = component->GetNode2();
+    AddComponent(node1, *component);
+    if (node2 != node1) AddComponent(node2, *component);
   }
   for (const auto& wire : wires) AddWire(wire->GetNode(), *wire);
 }

@@ -3,10 +3,10 @@
 // node, so that merging two nodes visits what it relabels instead of every
 // listed component and wire: a replay adds thousands of wires in a row.
 //
-// AddWire keeps it as it changes nodes, and the prune builds it afresh.
-// Whatever else renumbers nodes or takes components or wires off their lists
-// (a split, a removal, a clearing) forgets it, and the next merge builds it
-// again from the lists.
+// AddWire keeps it as it changes nodes, and the prune lists it afresh as it
+// regroups them. Whatever else renumbers nodes or takes components or wires
+// off their lists (a split, a removal, a clearing) forgets it, and the next
+// merge builds it again from the lists.
 // An entry may be stale (its object has left the node since) or repeated: the
 // users test the object's node before they act on it.
 //
@@ -25,12 +25,10 @@ class Wire;
 class NodeMembers {
  public:
   void Forget();
+  // Empty and kept from now on: the caller adds every member.
+  void StartAfresh(std::size_t components);
   void BuildIfForgotten(const List<std::unique_ptr<Component>>& components,
                         const List<std::unique_ptr<Wire>>& wires);
-  // Built afresh from the node at every terminal, terminal k of the component at
-  // list index i at 2 * i + k - 1, as the prune holds them.
-  void Build(const List<std::unique_ptr<Component>>& components,
-             const std::vector<int32_t>& terminalNodes, const List<std::unique_ptr<Wire>>& wires);
 
   // Both do nothing while forgotten: the next build finds the change in the lists.
   void AddComponent(int32_t node, Component& component);

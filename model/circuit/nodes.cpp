@@ -207,13 +207,27 @@ void RenumberGroups(CircuitState& state, TerminalGroups& terminals) {
   }
 }
 
+// Each wire is listed on its node as it goes. The deleted wires are dropped already.
 void FollowWiresToTheirNodes(CircuitState& state, const TerminalGroups& terminals) {
-  for (auto& wire : state.gWires) {
-    const int a = terminals.SlotA(*wire);
-    const int end = a >= 0 ? a : terminals.SlotB(*wire);
-    wire->SetNode(end >= 0 ? terminals.Node(end) : 0);
-    wire->SetMergedInto(0);
+  for (int i = 0; i < state.gWires.Count(); ++i) {
+    Wire& wire = *state.gWires.Items()[static_cast<std::size_t>(i)];
+    const auto [a, b] = terminals.LiveWireEnds(i);
+    const int end = a >= 0 ? a : b;
+    const int32_t node = end >= 0 ? terminals.Node(end) : 0;
+    wire.SetNode(node);
+    wire.SetMergedInto(0);
+    state.nodeMembers.AddWire(node, wire);
   }
+}
+
+// The node members afresh, from the terminals' nodes as the groups hold them;
+// the wires follow.
+void ListComponentsOnNodes(CircuitState& state, const TerminalGroups& terminals) {
+  NodeMembers& members = state.nodeMembers;
+  members.StartAfresh(state.gComponents.Items().size());
+  for (int slot = 0; slot < terminals.SlotCount(); ++slot)
+    members.AddComponent(terminals.Node(slot),
+                         *state.gComponents.Items()[static_cast<std::size_t>(slot / 2)]);
 }
 
 // One record per node in use, in the list's order, new ones at the end; no marks.
@@ -236,6 +250,22 @@ void RebuildNodeRecords(CircuitState& state, const TerminalGroups& terminals) {
     if (listed.AddFirst(id)) records.Append(NodeRecord{id, 0, 0});
   state.gNodes = std::move(records);
   state.gNodeCount = state.gNodes.Count();
+}
+
+// UndoWireMerge's split, on the groups of the wires not flagged deleted.
+void SplitAtWire(CircuitState& state, TerminalGroups& terminals, const Wire& wire) {
+  const int endA = terminals.SlotA(wire);
+  const int endB = terminals.SlotB(wire);
+  const int32_t node = endA >= 0 ? terminals.Node(endA) : endB >= 0 ? terminals.Node(endB) : 0;
+  if (node != 0) SplitNode(state, terminals, node, endA, wire.GetAbsorbedNode());
+}
+
+// The prune's regrouping, once the deleted wires are dropped.
+void Regroup(CircuitState& state, TerminalGroups& terminals) {
+  RenumberGroups(state, terminals);
+  ListComponentsOnNodes(state, terminals);
+  FollowWiresToTheirNodes(state, terminals);
+  RebuildNodeRecords(state, terminals);
 }
 
 }  // namespace
@@ -265,20 +295,23 @@ void AddWire(CircuitState& state, int32_t indexA, int32_t indexB, TerminalPairin
 
 void UndoWireMerge(CircuitState& state, int32_t position) {
   state.nodeMembers.Forget();
-  const Wire& wire = *state.gWires.At(position);
   TerminalGroups terminals(state);
-  const int endA = terminals.SlotA(wire);
-  const int endB = terminals.SlotB(wire);
-  const int32_t node = endA >= 0 ? terminals.Node(endA) : endB >= 0 ? terminals.Node(endB) : 0;
-  if (node != 0) SplitNode(state, terminals, node, endA, wire.GetAbsorbedNode());
+  SplitAtWire(state, terminals, *state.gWires.At(position));
 }
 
 void PruneWiresAndNodes(CircuitState& state) {
   state.nodeMembers.Forget();
   DropDeletedWires(state);
   TerminalGroups terminals(state);
-  RenumberGroups(state, terminals);
-  FollowWiresToTheirNodes(state, terminals);
-  RebuildNodeRecords(state, terminals);
-  state.nodeMembers.Build(state.gComponents, terminals.Nodes(), state.gWires);
+  Regroup(state, terminals);
+}
+
+// Nothing changes between the split and the prune, and the terminal groups are
+// those of the wires not flagged deleted, which the prune keeps: one grouping serves both.
+void UndoWireMergeAndPrune(CircuitState& state, int32_t position) {
+  state.nodeMembers.Forget();
+  TerminalGroups terminals(state);
+  SplitAtWire(state, terminals, *state.gWires.At(position));
+  DropDeletedWires(state);
+  Regroup(state, terminals);
 }

@@ -15,3 +15,5 @@ void AddWire(CircuitState& state, int32_t indexA, int32_t indexB, TerminalPairin
 void UndoWireMerge(CircuitState& state, int32_t position);
 // The clean-up after the deletions of one action.
 void PruneWiresAndNodes(CircuitState& state);
+// UndoWireMerge followed at once by PruneWiresAndNodes, as the replay deletes a wire.
+void UndoWireMergeAndPrune(CircuitState& state, int32_t position);

@@ -32,6 +32,7 @@ TerminalGroups::TerminalGroups(CircuitState& state)
     if (wire->GetDeleted() != 0) continue;
     const int a = SlotA(*wire);
     const int b = SlotB(*wire);
+    liveEnds_.emplace_back(a, b);
     if (a >= 0) wired[static_cast<std::size_t>(a)] = true;
     if (b >= 0) wired[static_cast<std::size_t>(b)] = true;
     if (a >= 0 && b >= 0) joined.Join(a, b);

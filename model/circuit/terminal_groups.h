@@ -3,6 +3,7 @@
 // flagged deleted) join them into. Terminal k of the component at 0-based list index i is
 // slot 2 * i + (k - 1).
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "model/circuit/id_index.h"
@@ -31,7 +32,9 @@ class TerminalGroups {
   int Group(int slot) const { return group_[static_cast<std::size_t>(slot)]; }
   // The terminal's node, read once when the groups were made; SetNode writes through.
   int32_t Node(int slot) const { return node_[static_cast<std::size_t>(slot)]; }
-  const std::vector<int32_t>& Nodes() const { return node_; }
+  // SlotA and SlotB of the i-th wire not flagged deleted, in list order: the
+  // i-th wire of the list once the deleted ones are dropped.
+  std::pair<int, int> LiveWireEnds(int i) const { return liveEnds_[static_cast<std::size_t>(i)]; }
   void SetNode(int slot, int32_t node);
 
  private:
@@ -41,5 +44,6 @@ class TerminalGroups {
   IdIndex indexOfId_;  // the first listed component with each id
   std::vector<int> group_;
   std::vector<int32_t> node_;
+  std::vector<std::pair<int, int>> liveEnds_;
   int groupCount_ = 0;
 };
