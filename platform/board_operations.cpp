@@ -105,7 +105,7 @@ QRect TouchedArea(const CartoonBox& board, int x1, int y1, int x2, int y2) {
 
 void BoardClearCanvas(CartoonBox& board) {
   board.Canvas().fill(WindowsColour(board.BackColor()));
-  board.update();
+  board.RepaintAll();
 }
 
 void BoardDrawLine(CartoonBox& board, int x1, int y1, int x2, int y2) {

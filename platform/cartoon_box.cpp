@@ -128,7 +128,7 @@ void CartoonBox::RemoveAll() {
   if (impl_->pressed > 0) impl_->pressed = -1;
   impl_->lastEntered = 0;
   impl_->rotationTimer.stop();
-  update();
+  RepaintAll();
 }
 
 const BoardObject* CartoonBox::FindObject(int id) const { return impl_->objects.Find(id); }
@@ -189,7 +189,13 @@ int CartoonBox::ObjectAt(int x, int y) const {
 
 // ---- object properties -----------------------------------------------------
 
+void CartoonBox::RepaintAll() {
+  allDue_ = true;
+  update();
+}
+
 void CartoonBox::RepaintObject(const BoardObject& object) {
+  if (allDue_) return;
   const QRect bounds = ObjectBounds(object);
   if (!bounds.isEmpty()) update(bounds);
 }
@@ -312,7 +318,7 @@ void CartoonBox::StepRotations() {
 void CartoonBox::SetBackColor(uint32_t colour) {
   backColor_ = colour;
   canvas_.fill(WindowsColour(colour));
-  update();
+  RepaintAll();
 }
 
 void CartoonBox::SetMousePointer(int number) { SetUnitMousePointer(*this, number); }
@@ -339,6 +345,7 @@ void CartoonBox::GrowCanvas(QSize size) {
 // ---- painting --------------------------------------------------------------
 
 void CartoonBox::paintEvent(QPaintEvent* event) {
+  allDue_ = false;
   GrowCanvas(size());
   const QRect dirty = event->rect();
   QPainter painter(this);

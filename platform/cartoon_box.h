@@ -92,6 +92,10 @@ class CartoonBox : public QWidget {
   void SetMousePointer(int number);
   int MousePointer() const;
 
+  // Repaints the whole board at the next paint; until then no object needs
+  // its own repaint, which spares a replay the area of every object it makes.
+  void RepaintAll();
+
   // At least the board's size; grows with the board, keeping what is drawn.
   QImage& Canvas();
   const QImage& Canvas() const { return canvas_; }
@@ -129,4 +133,5 @@ class CartoonBox : public QWidget {
   std::array<std::unique_ptr<CartoonObject>, 7> templates_;
   QImage canvas_;
   uint32_t backColor_ = 0xFFFFFF;
+  bool allDue_ = false;  // RepaintAll has asked for a paint that has not come yet
 };
