@@ -107,8 +107,8 @@ int CartoonBox::CreateObject(const CartoonObject& from, int x, int y) {
   BoardObject& object = impl_->objects.Create();
   object.x = x;
   object.y = y;
-  object.picture = from.Picture();
-  object.image = MaskedPicture(object.picture, kNoTransparentColour);
+  object.picture = from.Shared();
+  if (object.picture) object.image = MaskedPicture(*object.picture, kNoTransparentColour);
   RepaintObject(object);
   return object.id;
 }
@@ -212,16 +212,17 @@ void CartoonBox::MoveObject(int id, int x, int y) {
 void CartoonBox::SetObjectPicture(int id, const Bytes& file, int transparentColour) {
   BoardObject* object = FindObject(id);
   if (!object) return;
-  // A redraw sets every picture again; an unchanged one costs a compare only.
+  // A redraw sets every picture again; an unchanged one costs a look-up only.
+  const SharedPicture& picture = SharePicture(file);
   if (!object->showsText && object->transparentColour == transparentColour &&
-      object->picture == file)
+      object->picture == &picture)
     return;
   RepaintObject(*object);
-  object->picture = file;
+  object->picture = &picture;
   object->transparentColour = transparentColour;
   object->showsText = false;
   object->text.clear();
-  object->image = MaskedPicture(file, transparentColour);
+  object->image = MaskedPicture(picture, transparentColour);
   RepaintObject(*object);
 }
 

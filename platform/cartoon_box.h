@@ -21,8 +21,8 @@ inline constexpr int kTopLeftTransparent = -2;
 // What the board holds for one object; tests read it to see what is shown.
 struct BoardObject {
   int id = 0;
-  int x = 0, y = 0;  // top-left corner
-  Bytes picture;     // the whole file last set
+  int x = 0, y = 0;                        // top-left corner
+  const SharedPicture* picture = nullptr;  // the whole file last set; none yet when null
   int transparentColour = kNoTransparentColour;
   std::string text;  // shown in place of the picture when not empty
   bool showsText = false;
@@ -35,6 +35,12 @@ struct BoardObject {
   int stepInterval = 0;    // ms
   int64_t nextStepAt = 0;  // board clock (ms) of the next rotation step
   QImage image;            // picture ready to paint, or the rendered text
+
+  // The file last set, empty when none was.
+  const Bytes& PictureFile() const { return picture ? picture->File() : kNone; }
+
+ private:
+  static inline const Bytes kNone;
 };
 
 // A Windows colour value (red in the low byte) as a Qt colour.

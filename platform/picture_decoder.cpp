@@ -13,11 +13,6 @@
 
 namespace {
 
-struct CachedPicture {
-  QImage decoded;
-  std::map<int, QImage> masked;  // by transparent colour
-};
-
 // Pictures are kilobytes long and the board looks one up for every object it
 // makes, so the hash reads the length and a few words spread over the bytes;
 // pictures that share a hash are told apart by comparing all their bytes.
@@ -33,8 +28,8 @@ struct SampledHash {
 };
 
 // Keyed by the bytes themselves: a lookup hashes and compares, it never copies.
-std::unordered_map<Bytes, CachedPicture, SampledHash>& Cache() {
-  static std::unordered_map<Bytes, CachedPicture, SampledHash> pictures;
+std::unordered_map<Bytes, SharedPicture, SampledHash>& Cache() {
+  static std::unordered_map<Bytes, SharedPicture, SampledHash> pictures;
   return pictures;
 }
 
@@ -63,13 +58,6 @@ QImage Decode(const Bytes& file) {
   return ReadWithQt(file);
 }
 
-CachedPicture& Entry(const Bytes& file) {
-  auto& pictures = Cache();
-  auto found = pictures.find(file);
-  if (found != pictures.end()) return found->second;
-  return pictures.emplace(file, CachedPicture{Decode(file), {}}).first->second;
-}
-
 QRgb WindowsColourAsRgb(int colour) {
   return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
@@ -92,16 +80,29 @@ QImage Mask(const QImage& decoded, int transparentColour) {
 
 }  // namespace
 
-QImage DecodePicture(const Bytes& file) { return Entry(file).decoded; }
+const SharedPicture& SharePicture(const Bytes& file) {
+  auto& pictures = Cache();
+  auto found = pictures.find(file);
+  if (found != pictures.end()) return found->second;
+  auto [made, _] = pictures.try_emplace(file);
+  made->second.file_ = &made->first;
+  made->second.decoded_ = Decode(file);
+  return made->second;
+}
+
+QImage DecodePicture(const Bytes& file) { return SharePicture(file).Decoded(); }
 
 int PictureDecodeCount() { return decodeCount; }
 
 QImage MaskedPicture(const Bytes& file, int transparentColour) {
+  return MaskedPicture(SharePicture(file), transparentColour);
+}
+
+QImage MaskedPicture(const SharedPicture& picture, int transparentColour) {
   if (transparentColour < 0 && transparentColour != kTopLeftTransparent)
     transparentColour = kNoTransparentColour;
-  CachedPicture& entry = Entry(file);
-  auto found = entry.masked.find(transparentColour);
-  if (found != entry.masked.end()) return found->second;
-  return entry.masked.emplace(transparentColour, Mask(entry.decoded, transparentColour))
+  auto found = picture.masked_.find(transparentColour);
+  if (found != picture.masked_.end()) return found->second;
+  return picture.masked_.emplace(transparentColour, Mask(picture.decoded_, transparentColour))
       .first->second;
 }

@@ -28,7 +28,7 @@ class BoardFixture : public ::testing::Test {
   std::pair<int, int> Position(int id) const { return {Object(id).x, Object(id).y}; }
 
   // The asset's name for the picture an object shows, so failures read as names.
-  std::string Shown(int id) const { return PictureName(Object(id).picture); }
+  std::string Shown(int id) const { return PictureName(Object(id).PictureFile()); }
 
   static std::string PictureName(const Bytes& picture) {
     static const std::pair<const char*, const Bytes& (*)()> kPictures[] = {

@@ -68,7 +68,7 @@ TEST_F(BoardTest, ObjectKeepsThePictureItsTemplateHeldAtCreation) {
   const int id = BoardCreateObject(board, board.Template(1), 0, 0);
   board.Template(1).SetPicture(SolidPicture(7, 3, Qt::green));
 
-  EXPECT_EQ(board.FindObject(id)->picture, kSquare);
+  EXPECT_EQ(board.FindObject(id)->PictureFile(), kSquare);
   EXPECT_EQ(BoardGetObjectWidth(board, id), 20);
   EXPECT_EQ(BoardGetObjectWidth(board, BoardCreateObject(board, board.Template(1), 0, 0)), 7);
 }
