@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_window.h"
-#include "bench/large_circuits.h"
 #include "editor/main_window.h"
 #include "editor/replay.h"
 #include "model/circuit/solver.h"
+#include "tools/large_circuits.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "bench/bench_window.h"
-#include "bench/large_circuits.h"
 #include "editor/main_window.h"
+#include "tools/large_circuits.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "editor/documents.h"
 #include "editor/records.h"
+#include "tools/large_circuits.h"
 #include "tools/log_builder.h"
 
 namespace {
@@ -238,6 +239,8 @@ int main(int argc, char** argv) {
   Write(folder, "circuit_blank_records.sy", BlankAndEmptyRecords());
   Write(folder, "circuit_int32_limits.sy", Int32Limits().Document());
   Write(folder, "circuit_grid.sy", Grid().Document());
+  // Long enough that the fuzzer starts with documents of thousands of records.
+  Write(folder, "circuit_editing_session.sy", EditingSession(1500).Document());
   Write(folder, "circuit_odd_records.sy", OddRecords());
   Write(folder, "circuit_other_header.sy", WithOtherHeaderAndExtraPieces());
   const Bytes lit = LitBulb().Document();

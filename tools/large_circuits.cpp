@@ -1,4 +1,4 @@
-#include "bench/large_circuits.h"
+#include "tools/large_circuits.h"
 
 #include <numeric>
 #include <unordered_set>

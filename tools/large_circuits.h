@@ -1,5 +1,6 @@
 #pragma once
-// Large circuits as the editor would log them, for the editor's benchmarks.
+// Large circuits as the editor would log them, for the benchmarks and the
+// fuzzer's seeds.
 #include "tools/log_builder.h"
 
 // `components` components of the nine kinds in rows of 30, each row wired in
