@@ -1,0 +1,72 @@
+"""Prints the editor's figures as a table (what, target, measured) from the
+JSON that the benchmark programs wrote."""
+import json
+import sys
+
+
+def load(paths):
+    runs = {}
+    for path in paths:
+        with open(path) as f:
+            for run in json.load(f)["benchmarks"]:
+                runs[run["name"]] = run
+    return runs
+
+
+def ms(run):
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[run["time_unit"]]
+    return run["real_time"] * scale
+
+
+def under(limit_ms, value_ms):
+    return "met" if value_ms < limit_ms else "MISSED"
+
+
+def growth(runs, family):
+    small, large = runs[f"{family}/100"], runs[f"{family}/10000"]
+    per_small = ms(small) / 100 * 1e3
+    per_large = ms(large) / 10000 * 1e3
+    rms = runs[f"{family}_RMS"]["rms"] * 100
+    measured = (f"{ms(small):.2f} ms at 100, {ms(large):.1f} ms at 10,000 "
+                f"({per_small:.2f} -> {per_large:.2f} us per component), linear fit RMS {rms:.0f}%")
+    # About linear: the cost per component at 10,000 is at most twice that at 100.
+    return measured, "met" if per_large <= 2 * per_small else "MISSED"
+
+
+def rows(runs):
+    for n, wires, limit in ((1000, 1500, 8), (10000, 15000, 50)):
+        run = runs[f"BM_SolveAndRedraw/{n}"]
+        yield (f"SolveCircuit + RedrawBoard, {n:,} components / {wires:,} wires",
+               f"< {limit} ms", f"{ms(run):.2f} ms", under(limit, ms(run)))
+    for n in (1000, 10000):
+        run = runs[f"BM_PaintAfterRedraw/{n}"]
+        yield (f"board paint after that redraw, {n:,} components", "-", f"{ms(run):.2f} ms", "")
+    run = runs["BM_UndoLongSession"]
+    yield ("undo with 10,000 records in force (replay, solve, redraw)", "< 100 ms",
+           f"{ms(run):.1f} ms", under(100, ms(run)))
+    for what, family in (("solve", "BM_SolveGrowth"), ("redraw", "BM_RedrawGrowth"),
+                         ("replay", "BM_ReplayGrowth")):
+        measured, verdict = growth(runs, family)
+        yield (f"{what} growth, 100 to 10,000 components", "about linear", measured, verdict)
+    run = runs["BM_StartupToShownWindow/iterations:20/manual_time"]
+    shown = int(run["components"])
+    yield (f"start-up to the shown window, example circuit ({shown} components)", "< 300 ms",
+           f"{ms(run):.1f} ms", under(300, ms(run)) if shown > 0 else "MISSED (no example)")
+    run = runs["BM_ResidentWith1000Components/iterations:3"]
+    yield ("resident memory, 1,000 components / 1,500 wires on the board", "< 100 MB",
+           f"{run['rss_mb']:.1f} MB (peak {run['peak_rss_mb']:.1f} MB)",
+           "met" if run["rss_mb"] < 100 else "MISSED")
+
+
+def main():
+    table = list(rows(load(sys.argv[1:])))
+    header = ("what", "target", "measured", "")
+    widths = [max(len(row[i]) for row in table + [header]) for i in range(4)]
+    for row in [header] + table:
+        print(" | ".join(cell.ljust(width) for cell, width in zip(row, widths)).rstrip())
+    print("\nabout linear: the cost per component at 10,000 is at most twice that at 100")
+    if any(row[3].startswith("MISSED") for row in table):
+        sys.exit(1)
+
+
+main()
