@@ -45,8 +45,8 @@ QFrame* AddPicBox(QWidget* parent, const char* name, QRect rect) {
 // The radio boxes show their picture alone, sunken while chosen, as graphical
 // radio buttons do.
 constexpr const char* kRadioStyle =
-    "QRadioButton { padding: 0; border: 1px solid transparent; }"
-    "QRadioButton::indicator { width: 0; height: 0; }"
+    "QRadioButton { padding: 0 0 0 2px; spacing: 0; border: 1px solid transparent; }"
+    "QRadioButton::indicator { width: 0; height: 0; border: none; image: none; }"
     "QRadioButton:checked { border: 1px solid #5a6f8a; background: #d4dcea; }"
     "QRadioButton:hover { border: 1px solid #8aa0c0; }";
 
