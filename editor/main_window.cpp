@@ -211,6 +211,9 @@ QComboBox* MainWindow::AddComboBox(const char* name, int left, const char* items
   // Chosen from the list: the text already stands in the box. Typed: every change.
   connect(box, &QComboBox::activated, this, selected);
   connect(box->lineEdit(), &QLineEdit::textEdited, this, changed);
+  // Leaving the text part would count a typed item's text as chosen from the
+  // list, applying it twice, and also while the window is being torn down.
+  disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
   return box;
 }
 
