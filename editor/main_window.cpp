@@ -224,7 +224,11 @@ void MainWindow::BuildSettingsPanel() {
   panel->setGeometry(102, 66, 784, 71);
   panel->setFrameStyle(QFrame::Box | QFrame::Plain);
   panel->setAutoFillBackground(true);
-  panel->setStyleSheet("QFrame#外形框_设置栏 { background: #eef3f9; border: 1px solid #5a6f8a; }");
+  // The captions before the rating boxes have 71 to 73 pixels; an 11-pixel
+  // font keeps their closing colons clear of the boxes.
+  panel->setStyleSheet(
+      "QFrame#外形框_设置栏 { background: #eef3f9; border: 1px solid #5a6f8a; }"
+      "QFrame#外形框_设置栏 QWidget { font-size: 11px; }");
   panel->setCursor(Qt::SizeAllCursor);
   panel->installEventFilter(this);
 
