@@ -155,7 +155,7 @@ TEST_F(SettingsTest, LeavingABoxAfterTypingAListValueAddsNoRecord) {
   window.reset();
 }
 
-TEST_F(SettingsTest, AListItemChosenByKeyboardCountsOnce) {
+TEST_F(SettingsTest, EachListItemStepChosenByKeyboardIsAppliedOnce) {
   Component& resistor = Select("单选框_电阻", QPoint(300, 300));
   const int before = S().gLogCount;
   QComboBox& box = Box(kResistanceBox);
