@@ -66,8 +66,10 @@ void Run(benchmark::State& bench, Builder build, Solver solve) {
   bench.counters["nodes"] = state.gNodes.Count();
 }
 
-void ExactLadder(benchmark::State& bench) { Run(bench, BuildLadder, SolveCircuit); }
-void ExactGrid(benchmark::State& bench) { Run(bench, BuildGrid, SolveCircuit); }
+void Solve(CircuitState& state) { SolveCircuit(state); }
+
+void ExactLadder(benchmark::State& bench) { Run(bench, BuildLadder, Solve); }
+void ExactGrid(benchmark::State& bench) { Run(bench, BuildGrid, Solve); }
 void RelaxedLadder(benchmark::State& bench) { Run(bench, BuildLadder, SolveByRelaxation); }
 void RelaxedGrid(benchmark::State& bench) { Run(bench, BuildGrid, SolveByRelaxation); }
 

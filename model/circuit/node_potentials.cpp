@@ -3,18 +3,30 @@
 #include <Eigen/SparseCholesky>
 #include <Eigen/SparseCore>
 #include <cmath>
+#include <limits>
 
 #include "model/circuit/node_network.h"
 #include "model/circuit/union_find.h"
 
 namespace {
 
+struct Link {  // a conductance between two free nodes of a part, by local index
+  int i = 0;
+  int j = 0;
+  double g = 0;
+};
+
+struct Drive {  // a conductance from a free node to a held one
+  int i = 0;
+  double g = 0;
+  double volts = 0;
+};
+
 // The equations of one connected part of the free nodes.
 struct Part {
   std::vector<int> nodes;  // network indexes, by local index
-  std::vector<Eigen::Triplet<double>> entries;
-  std::vector<double> rhs;
-  bool anchored = false;  // a conductance reaches a held node
+  std::vector<Link> links;
+  std::vector<Drive> drives;
   bool finite = true;
 };
 
@@ -43,7 +55,6 @@ class PartBuilder {
       localIndex_[static_cast<std::size_t>(node)] = static_cast<int>(p.nodes.size());
       p.nodes.push_back(node);
     }
-    for (Part& part : parts_) part.rhs.assign(part.nodes.size(), 0.0);
     for (const Branch& branch : network.Branches())
       if (Conducts(branch)) Add(branch);
   }
@@ -61,11 +72,8 @@ class PartBuilder {
     const bool free2 = IsFree(branch.node2);
     if (free1 && free2) {
       Part& part = PartOf(branch.node1);
-      const int i = Local(branch.node1);
-      const int j = Local(branch.node2);
-      const double g = branch.conductance;
-      part.entries.insert(part.entries.end(), {{i, i, g}, {j, j, g}, {i, j, -g}, {j, i, -g}});
-      part.finite = part.finite && std::isfinite(g);
+      part.links.push_back({Local(branch.node1), Local(branch.node2), branch.conductance});
+      part.finite = part.finite && std::isfinite(branch.conductance);
     } else if (free1) {
       AddToHeld(branch.node1, branch.node2, branch.conductance);
     } else if (free2) {
@@ -75,12 +83,9 @@ class PartBuilder {
 
   void AddToHeld(int freeNode, int heldNode, double g) {
     Part& part = PartOf(freeNode);
-    const int i = Local(freeNode);
-    const double drive = g * network_.Nodes()[static_cast<std::size_t>(heldNode)].volts;
-    part.entries.emplace_back(i, i, g);
-    part.rhs[static_cast<std::size_t>(i)] += drive;
-    part.anchored = true;
-    part.finite = part.finite && std::isfinite(g) && std::isfinite(drive);
+    const double volts = network_.Nodes()[static_cast<std::size_t>(heldNode)].volts;
+    part.drives.push_back({Local(freeNode), g, volts});
+    part.finite = part.finite && std::isfinite(g) && std::isfinite(g * volts);
   }
 
   Part& PartOf(int node) {
@@ -94,15 +99,67 @@ class PartBuilder {
   std::vector<int> localIndex_;
 };
 
-// The part's potentials, or nothing when its matrix cannot be factorized.
-bool SolvePart(const Part& part, Eigen::VectorXd& x) {
+using Factor = Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>>;
+
+Eigen::SparseMatrix<double> Matrix(const Part& part) {
+  std::vector<Eigen::Triplet<double>> entries;
+  entries.reserve(4 * part.links.size() + part.drives.size());
+  for (const Link& l : part.links)
+    entries.insert(entries.end(),
+                   {{l.i, l.i, l.g}, {l.j, l.j, l.g}, {l.i, l.j, -l.g}, {l.j, l.i, -l.g}});
+  for (const Drive& d : part.drives) entries.emplace_back(d.i, d.i, d.g);
   const auto n = static_cast<Eigen::Index>(part.nodes.size());
   Eigen::SparseMatrix<double> matrix(n, n);
-  matrix.setFromTriplets(part.entries.begin(), part.entries.end());
-  Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> factor(matrix);
+  matrix.setFromTriplets(entries.begin(), entries.end());
+  return matrix;
+}
+
+// The current each node of the part fails to balance, summed branch by branch from the
+// potential differences so that a tiny conductance beside a large one keeps its share
+// whatever the rounding of the matrix's diagonal. False when every node balances to the
+// rounding of its own sum, and no correction could do better.
+bool Residual(const Part& part, const Eigen::VectorXd& x, const Eigen::VectorXd& below,
+              Eigen::VectorXd& residual) {
+  const auto n = static_cast<Eigen::Index>(part.nodes.size());
+  residual.setZero(n);
+  Eigen::VectorXd size = Eigen::VectorXd::Zero(n);
+  for (const Link& l : part.links) {
+    const double flow = l.g * ((x[l.i] - x[l.j]) + (below[l.i] - below[l.j]));
+    residual[l.i] -= flow;
+    residual[l.j] += flow;
+    size[l.i] += std::fabs(flow);
+    size[l.j] += std::fabs(flow);
+  }
+  for (const Drive& d : part.drives) {
+    const double flow = d.g * ((x[d.i] - d.volts) + below[d.i]);
+    residual[d.i] -= flow;
+    size[d.i] += std::fabs(flow);
+  }
+  constexpr double kRounding = 4 * std::numeric_limits<double>::epsilon();
+  return ((residual.array().abs() - kRounding * size.array()) > 0).any();
+}
+
+// The part's potentials, or nothing when its matrix cannot be factorized. The first solve
+// is refined with the residual until it balances or a few steps have passed; the
+// corrections gather in `below`.
+bool SolvePart(const Part& part, Eigen::VectorXd& x, Eigen::VectorXd& below) {
+  constexpr int kRefinements = 8;
+  const auto n = static_cast<Eigen::Index>(part.nodes.size());
+  const Factor factor(Matrix(part));
   if (factor.info() != Eigen::Success) return false;
-  x = factor.solve(Eigen::Map<const Eigen::VectorXd>(part.rhs.data(), n));
-  return factor.info() == Eigen::Success && x.allFinite();
+  Eigen::VectorXd rhs = Eigen::VectorXd::Zero(n);
+  for (const Drive& d : part.drives) rhs[d.i] += d.g * d.volts;
+  x = factor.solve(rhs);
+  below.setZero(n);
+  Eigen::VectorXd residual;
+  for (int step = 0; step < kRefinements && x.allFinite(); ++step) {
+    if (!Residual(part, x, below, residual)) break;
+    below += factor.solve(residual);
+    const Eigen::VectorXd sum = x + below;
+    below -= sum - x;
+    x = sum;
+  }
+  return factor.info() == Eigen::Success && x.allFinite() && below.allFinite();
 }
 
 }  // namespace
@@ -110,6 +167,7 @@ bool SolvePart(const Part& part, Eigen::VectorXd& x) {
 NodePotentials SolveNodePotentials(const NodeNetwork& network) {
   const auto& nodes = network.Nodes();
   NodePotentials result{std::vector<double>(nodes.size(), 0.0),
+                        std::vector<double>(nodes.size(), 0.0),
                         std::vector<bool>(nodes.size(), true)};
   for (std::size_t node = 0; node < nodes.size(); ++node) {
     if (!nodes[node].held) continue;
@@ -121,12 +179,15 @@ NodePotentials SolveNodePotentials(const NodeNetwork& network) {
 
   PartBuilder builder(network);
   Eigen::VectorXd x;
+  Eigen::VectorXd below;
   for (const Part& part : builder.Parts()) {
-    if (!part.anchored) continue;
-    const bool solved = part.finite && SolvePart(part, x);
+    if (part.drives.empty()) continue;
+    const bool solved = part.finite && SolvePart(part, x, below);
     for (std::size_t i = 0; i < part.nodes.size(); ++i) {
       const auto node = static_cast<std::size_t>(part.nodes[i]);
-      result.volts[node] = solved ? x[static_cast<Eigen::Index>(i)] : 0.0;
+      const auto local = static_cast<Eigen::Index>(i);
+      result.volts[node] = solved ? x[local] : 0.0;
+      result.below[node] = solved ? below[local] : 0.0;
       result.known[node] = solved;
     }
   }

@@ -1,7 +1,8 @@
 // Nodal analysis. Every component is a conductance 1 / resistance between the nodes of its
 // terminals; each power source holds its terminal-2 node at 0 V and its terminal-1 node at
-// its rated voltage. The free nodes are solved exactly, one connected part at a time, so a
-// stray wire or a nonsense rating spoils only the part it is in.
+// its rated voltage. Ideal conductors make the nodes they join one node throughout. The free
+// nodes are solved exactly, one connected part at a time, so a stray wire or a nonsense
+// rating spoils only the part it is in.
 #include "model/circuit/solver.h"
 
 #include <cmath>
@@ -11,6 +12,8 @@
 
 #include "model/circuit/circuit_state.h"
 #include "model/circuit/component_roles.h"
+#include "model/circuit/ideal_conductors.h"
+#include "model/circuit/ideal_currents.h"
 #include "model/circuit/node_network.h"
 #include "model/circuit/node_potentials.h"
 #include "model/circuit/solver_tolerance.h"
@@ -22,10 +25,6 @@ using Roles = std::vector<ComponentRole>;
 
 bool IsSource(const Roles& roles, std::size_t i) { return roles[i] == ComponentRole::kPowerSource; }
 
-bool IsShortCircuited(const Component& source) {
-  return source.GetNode1() != 0 && source.GetNode1() == source.GetNode2();
-}
-
 void ResetNodePotentials(CircuitState& state) {
   for (NodeRecord& record : state.gNodes) record.potential = 0;
 }
@@ -36,7 +35,6 @@ void ResetComponents(CircuitState& state, const Roles& roles) {
   for (std::size_t i = 0; i < roles.size(); ++i) {
     Component* component = state.gComponents.Items()[i].get();
     if (IsSource(roles, i)) {
-      component->SetShortCircuit(IsShortCircuited(*component) ? 1 : 0);
       component->SetCurrent(0);
       continue;
     }
@@ -47,31 +45,58 @@ void ResetComponents(CircuitState& state, const Roles& roles) {
   }
 }
 
+// A source whose terminals share a node, or nodes that ideal conductors join.
+void MarkShortCircuits(CircuitState& state, const Roles& roles, const IdealConductors& ideal) {
+  for (std::size_t i = 0; i < roles.size(); ++i) {
+    if (!IsSource(roles, i)) continue;
+    Component& source = *state.gComponents.Items()[i];
+    const int32_t node1 = source.GetNode1();
+    const int32_t node2 = source.GetNode2();
+    const bool shorted = node1 != 0 && node2 != 0 && ideal.GroupOf(node1) == ideal.GroupOf(node2);
+    source.SetShortCircuit(shorted ? 1 : 0);
+  }
+}
+
 // The marks are made afresh from the circuit before any terminal 1 is checked, so whether a
 // source finds its terminal 1 on a reference node does not depend on earlier solves.
-void MarkReferenceNodes(CircuitState& state, const Roles& roles) {
+void MarkReferenceNodes(CircuitState& state, const Roles& roles, const IdealConductors& ideal) {
   std::unordered_set<int32_t> references;
   for (std::size_t i = 0; i < roles.size(); ++i) {
     const int32_t node2 = state.gComponents.Items()[i]->GetNode2();
-    if (IsSource(roles, i) && node2 != 0) references.insert(node2);
+    if (IsSource(roles, i) && node2 != 0) references.insert(ideal.GroupOf(node2));
   }
   for (NodeRecord& record : state.gNodes)
-    record.isReference = references.contains(record.id) ? 1 : 0;
+    record.isReference = references.contains(ideal.GroupOf(record.id)) ? 1 : 0;
 }
 
-// Puts each connected source's rated voltage on its terminal-1 node, the source listed last
-// winning, and tells of every source that cannot drive its node.
-void HoldSourceTerminals(CircuitState& state, const Roles& roles) {
-  std::unordered_map<int32_t, NodeRecord*> recordOfId;
-  for (NodeRecord& record : state.gNodes) recordOfId.try_emplace(record.id, &record);
+// Puts each connected source's rated voltage on every record of its terminal-1 node, the
+// source listed last winning, and tells of every source that cannot drive its node.
+void HoldSourceTerminals(CircuitState& state, const Roles& roles, const IdealConductors& ideal) {
+  std::unordered_map<int32_t, const NodeRecord*> recordOfGroup;
+  for (std::size_t i = 0; i < roles.size(); ++i) {
+    const int32_t node1 = state.gComponents.Items()[i]->GetNode1();
+    if (IsSource(roles, i) && node1 != 0) recordOfGroup.emplace(ideal.GroupOf(node1), nullptr);
+  }
+  for (const NodeRecord& record : state.gNodes) {
+    const auto found = recordOfGroup.find(ideal.GroupOf(record.id));
+    if (found != recordOfGroup.end() && found->second == nullptr) found->second = &record;
+  }
+
+  std::unordered_map<int32_t, float> heldVolts;
   for (std::size_t i = 0; i < roles.size(); ++i) {
     if (!IsSource(roles, i)) continue;
     const Component* component = state.gComponents.Items()[i].get();
-    const auto found = recordOfId.find(component->GetNode1());
-    if (found == recordOfId.end()) continue;
-    NodeRecord& record = *found->second;
-    record.potential = component->GetRatedVoltage();
-    if (record.isReference != 0 || CountsAsZero(record.potential)) ShowMessageBox("出错啦！！！");
+    if (component->GetNode1() == 0) continue;
+    const int32_t group = ideal.GroupOf(component->GetNode1());
+    const NodeRecord* record = recordOfGroup.at(group);
+    if (record == nullptr) continue;
+    heldVolts[group] = component->GetRatedVoltage();
+    if (record->isReference != 0 || CountsAsZero(component->GetRatedVoltage()))
+      ShowMessageBox("出错啦！！！");
+  }
+  for (NodeRecord& record : state.gNodes) {
+    const auto found = heldVolts.find(ideal.GroupOf(record.id));
+    if (found != heldVolts.end()) record.potential = found->second;
   }
 }
 
@@ -96,32 +121,34 @@ void WriteTerminalPotentials(CircuitState& state, const NodeNetwork& network,
   }
 }
 
-// The net current out of every driven node through the components other than power
-// sources; a branch into a part that could not be solved carries nothing.
-std::vector<double> DrivenNodeCurrents(const NodeNetwork& network,
-                                       const NodePotentials& potentials) {
-  std::vector<double> out(network.Nodes().size(), 0.0);
-  const auto addLeaving = [&](int from, int to, double conductance) {
-    const auto f = static_cast<std::size_t>(from);
-    const auto t = static_cast<std::size_t>(to);
-    if (!network.IsDriven(from) || !potentials.known[f] || !potentials.known[t]) return;
-    const double difference = potentials.volts[f] - potentials.volts[t];
-    if (difference != 0) out[f] += conductance * difference;
-  };
+// Each branch's current from the difference across it; a branch into a part that could not
+// be solved carries nothing. Power sources are left for their own rule.
+std::vector<double> BranchCurrents(const NodeNetwork& network, const NodePotentials& potentials,
+                                   std::size_t components) {
+  std::vector<double> currents(components, 0.0);
   for (const Branch& branch : network.Branches()) {
     if (branch.isSource) continue;
-    addLeaving(branch.node1, branch.node2, branch.conductance);
-    addLeaving(branch.node2, branch.node1, branch.conductance);
+    const auto a = static_cast<std::size_t>(branch.node1);
+    const auto b = static_cast<std::size_t>(branch.node2);
+    if (!potentials.known[a] || !potentials.known[b]) continue;
+    const double difference = potentials.Difference(branch.node1, branch.node2);
+    if (difference != 0) currents[branch.component] = branch.conductance * difference;
   }
-  return out;
+  return currents;
 }
 
 // A short-circuited source carries rated voltage / rated resistance; any other source the
-// current out of its own terminal-1 node, shared equally by the sources driving that node;
-// a source that drives no node carries 0.
-void WriteSourceCurrents(CircuitState& state, const Roles& roles, const NodeNetwork& network,
-                         const NodePotentials& potentials) {
-  const std::vector<double> out = DrivenNodeCurrents(network, potentials);
+// current out of its own terminal-1 node through the components other than power sources,
+// shared equally by the sources driving that node; a source that drives no node carries 0.
+void SourceCurrents(const CircuitState& state, const Roles& roles, const NodeNetwork& network,
+                    std::vector<double>& currents) {
+  std::vector<double> out(network.Nodes().size(), 0.0);
+  for (const Branch& branch : network.Branches()) {
+    if (branch.isSource) continue;
+    const double current = currents[branch.component];
+    if (network.IsDriven(branch.node1)) out[static_cast<std::size_t>(branch.node1)] += current;
+    if (network.IsDriven(branch.node2)) out[static_cast<std::size_t>(branch.node2)] -= current;
+  }
   std::vector<int> drivers(network.Nodes().size(), 0);
   for (std::size_t i = 0; i < roles.size(); ++i) {
     if (!IsSource(roles, i)) continue;
@@ -131,30 +158,84 @@ void WriteSourceCurrents(CircuitState& state, const Roles& roles, const NodeNetw
 
   for (std::size_t i = 0; i < roles.size(); ++i) {
     if (!IsSource(roles, i)) continue;
-    Component* component = state.gComponents.Items()[i].get();
-    if (component->GetShortCircuit() == 1) {
-      const float amperes = component->GetRatedVoltage() / component->GetRatedResistance();
-      component->SetCurrent(std::isnan(amperes) ? 0.0f : amperes);
+    const Component& source = *state.gComponents.Items()[i];
+    if (source.GetShortCircuit() == 1) {
+      const double amperes = double{source.GetRatedVoltage()} / source.GetRatedResistance();
+      currents[i] = std::isnan(amperes) ? 0.0 : amperes;
       continue;
     }
-    const int node = network.IndexOf(component->GetNode1());
+    const int node = network.IndexOf(source.GetNode1());
     if (node < 0 || !network.IsDriven(node)) continue;
     const auto n = static_cast<std::size_t>(node);
-    component->SetCurrent(static_cast<float>(out[n] / drivers[n]));
+    currents[i] = out[n] / drivers[n];
   }
+}
+
+// What each site passes on through ideal conductors: what the branches there take away,
+// and the sources' currents, which enter at terminal 1 and leave at terminal 2. A source
+// holding its node takes no part as a conductance; one that holds nothing does.
+void AddIdealCurrents(const CircuitState& state, const Roles& roles, const NodeNetwork& network,
+                      const NodePotentials& potentials, std::vector<double>& currents) {
+  if (network.IdealBranches().empty()) return;
+  std::vector<double> arriving(static_cast<std::size_t>(network.SiteCount()), 0.0);
+  const auto held = [&](int node) { return network.Nodes()[static_cast<std::size_t>(node)].held; };
+  for (const Branch& branch : network.Branches()) {
+    double current = currents[branch.component];
+    if (branch.isSource) {
+      const bool known = potentials.known[static_cast<std::size_t>(branch.node1)] &&
+                         potentials.known[static_cast<std::size_t>(branch.node2)];
+      if (!known || (held(branch.node1) && held(branch.node2))) continue;
+      current = branch.conductance * potentials.Difference(branch.node1, branch.node2);
+    }
+    arriving[static_cast<std::size_t>(branch.site1)] -= current;
+    arriving[static_cast<std::size_t>(branch.site2)] += current;
+  }
+  for (std::size_t i = 0; i < roles.size(); ++i) {
+    if (!IsSource(roles, i) || currents[i] == 0) continue;
+    const Component& component = *state.gComponents.Items()[i];
+    const int site1 = network.SiteOf(component.GetNode1());
+    const int site2 = network.SiteOf(component.GetNode2());
+    if (site1 >= 0) arriving[static_cast<std::size_t>(site1)] += currents[i];
+    if (site2 >= 0) arriving[static_cast<std::size_t>(site2)] -= currents[i];
+  }
+  const std::vector<double> ideal = IdealCurrents(network, arriving);
+  for (std::size_t k = 0; k < ideal.size(); ++k)
+    currents[network.IdealBranches()[k].component] = ideal[k];
+}
+
+void WriteCurrents(CircuitState& state, const std::vector<double>& currents) {
+  for (std::size_t i = 0; i < currents.size(); ++i)
+    state.gComponents.Items()[i]->SetCurrent(static_cast<float>(currents[i]));
+}
+
+std::vector<double> RecordVolts(const CircuitState& state, const NodeNetwork& network,
+                                const NodePotentials& potentials) {
+  std::vector<double> volts;
+  volts.reserve(state.gNodes.Items().size());
+  for (const NodeRecord& record : state.gNodes) {
+    const auto node = static_cast<std::size_t>(network.IndexOf(record.id));
+    volts.push_back(potentials.known[node] ? potentials.volts[node] : 0.0);
+  }
+  return volts;
 }
 
 }  // namespace
 
-void SolveCircuit(CircuitState& state) {
+CircuitSolution SolveCircuit(CircuitState& state) {
   const Roles roles = ComponentRoles(state);
   ResetNodePotentials(state);
   ResetComponents(state, roles);
-  MarkReferenceNodes(state, roles);
-  HoldSourceTerminals(state, roles);
+  const IdealConductors ideal(state, roles);
+  MarkShortCircuits(state, roles, ideal);
+  MarkReferenceNodes(state, roles, ideal);
+  HoldSourceTerminals(state, roles, ideal);
 
-  const NodeNetwork network(state, roles);
+  const NodeNetwork network(state, roles, ideal);
   const NodePotentials potentials = SolveNodePotentials(network);
   WriteTerminalPotentials(state, network, potentials);
-  WriteSourceCurrents(state, roles, network, potentials);
+  std::vector<double> currents = BranchCurrents(network, potentials, roles.size());
+  SourceCurrents(state, roles, network, currents);
+  AddIdealCurrents(state, roles, network, potentials, currents);
+  WriteCurrents(state, currents);
+  return {RecordVolts(state, network, potentials), std::move(currents)};
 }

@@ -19,7 +19,7 @@ void Ammeter::Place(int32_t x, int32_t y) {
 
 // The range is maxCurrent; the label follows a range changed in the settings panel.
 void Ammeter::Refresh() {
-  current = OhmsLawCurrent(potential1, potential2, resistance);
+  current = PartCurrent(potential1, potential2, resistance, current);
   ShowNeedle(AbsValue(current) / double{maxCurrent} * 90);
   ShowRange(maxCurrent, "A");
 }

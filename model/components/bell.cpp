@@ -34,7 +34,7 @@ void Bell::Place(int32_t x, int32_t y) {
 // Rings once per refresh inside its window, so every redraw restarts the ring.
 void Bell::Refresh() {
   BoardSetObjectPicture(Board(), body, assets::BellPicture(), kTopLeftTransparent);
-  current = OhmsLawCurrent(potential1, potential2, resistance);
+  current = PartCurrent(potential1, potential2, resistance, current);
   const float a = std::fabs(current);
   if (IsAbove(a - kRingingCurrent, kAllowance) && IsBelow(a, maxCurrent))
     PlaySoundBytes(assets::BellSound());

@@ -41,7 +41,7 @@ void Bulb::Place(int32_t x, int32_t y) {
 }
 
 void Bulb::Refresh() {
-  current = OhmsLawCurrent(potential1, potential2, resistance);
+  current = PartCurrent(potential1, potential2, resistance, current);
   if (const Bytes* picture = BulbPicture(std::fabs(current), maxCurrent))
     BoardSetObjectPicture(Board(), body, *picture, kTopLeftTransparent);
 }

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <limits>
 
-float OhmsLawCurrent(float potential1, float potential2, float resistance) {
+float PartCurrent(float potential1, float potential2, float resistance, float solved) {
+  if (potential1 == potential2) return solved;
   return static_cast<float>((double{potential1} - double{potential2}) / double{resistance});
 }
 

@@ -11,8 +11,11 @@ inline constexpr double kAllowance = 1e-7;
 inline bool IsBelow(double a, double b) { return !(a >= b); }
 inline bool IsAbove(double a, double b) { return a > b; }
 
-// (potential1 - potential2) / resistance in double precision, stored as float32.
-float OhmsLawCurrent(float potential1, float potential2, float resistance);
+// The current a part shows: (potential1 - potential2) / resistance in double precision,
+// stored as float32, except where the two potentials are equal. There the quotient has lost
+// what flows (0 / 0 across an ideal conductor, or a drop below a float's last digit) and the
+// solver's current, `solved`, stands.
+float PartCurrent(float potential1, float potential2, float resistance, float solved);
 
 // Truncates toward zero; a value that is not a number gives 0 and values past
 // the int32 range stop at its ends.

@@ -46,7 +46,7 @@ void Motor::Place(int32_t x, int32_t y) {
 // Turns while maxCurrent / 8 <= |current| < maxCurrent; exactly at the maximum the rotor
 // goes on as it was. A current that is not a number counts as below the range.
 void Motor::Refresh() {
-  current = OhmsLawCurrent(potential1, potential2, resistance);
+  current = PartCurrent(potential1, potential2, resistance, current);
   const float a = std::fabs(current);
   if (IsBelow(a - double{maxCurrent} / 8, -kAllowance)) {
     BoardStopRotation(Board(), rotor);

@@ -33,7 +33,7 @@ void Resistor::Place(int32_t x, int32_t y) {
 // Nothing records an overload: every refresh above the maximum glows and sounds again,
 // and the first one below it shows the plain picture. Exactly at the maximum nothing changes.
 void Resistor::Refresh() {
-  current = OhmsLawCurrent(potential1, potential2, resistance);
+  current = PartCurrent(potential1, potential2, resistance, current);
   const float a = std::fabs(current);
   if (IsBelow(a, maxCurrent)) {
     BoardSetObjectPicture(Board(), body, assets::ResistorPicture(), kTopLeftTransparent);

@@ -49,7 +49,7 @@ void Rheostat::TakeResistanceFromSlider() {
 // There is no overload picture: the kind picture is set unless |current| is exactly the maximum.
 void Rheostat::Refresh() {
   TakeResistanceFromSlider();
-  current = OhmsLawCurrent(potential1, potential2, resistance);
+  current = PartCurrent(potential1, potential2, resistance, current);
   if (std::fabs(current) != maxCurrent)
     BoardSetObjectPicture(Board(), body, assets::RheostatPicture(), kTopLeftTransparent);
 }

@@ -29,7 +29,7 @@ void Switch::Place(int32_t x, int32_t y) {
 }
 
 void Switch::Refresh() {
-  current = OhmsLawCurrent(potential1, potential2, resistance);
+  current = PartCurrent(potential1, potential2, resistance, current);
   BoardSetObjectPicture(
       Board(), body, IsOpen() == 0 ? assets::ClosedSwitchPicture() : assets::OpenSwitchPicture());
 }

@@ -61,13 +61,15 @@ class BoardFixture : public ::testing::Test {
     return picture.empty() ? "no picture" : "an unknown picture";
   }
 
-  // Gives a placed component the terminal potentials; with a working resistance of 1 the
-  // refresh's current is potential1 - potential2 exactly.
+  // Gives a placed component the terminal potentials and the current a solve writes; with a
+  // working resistance of 1 the refresh's current is potential1 - potential2 exactly.
   template <typename Kind>
-  static void Drive(Kind& component, float potential1, float potential2 = 0, float resistance = 1) {
+  static void Drive(Kind& component, float potential1, float potential2 = 0, float resistance = 1,
+                    float solved = 0) {
     component.SetPotential1(potential1);
     component.SetPotential2(potential2);
     component.SetResistance(resistance);
+    component.SetCurrent(solved);
   }
 
   CartoonBox board;

@@ -8,10 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "model/components/bulb.h"
 #include "model/components/kind.h"
+#include "model/components/power_source.h"
+#include "model/components/resistor.h"
 #include "tests/model/circuit_fixture.h"
 #include "tests/model/relaxation_reference.h"
 #include "tests/model/unplaced_circuit.h"
+
+// The kinds by another name: the part specs below take theirs.
+using BulbKind = Bulb;
+using ResistorKind = Resistor;
 
 namespace {
 
@@ -120,15 +127,47 @@ const SolveCase kCases[] = {
     {"a box for each offending source",
      {Source(1, 1), Source(2, 3, 0), Bulb(2, 3)},
      {{1, kI, 120}, {3, kP1, 0}}, 2},
-    {"a 0 ohm bulb spoils only its own circuit",
+    // Regression: the 0 ohm part took the whole 6 V and the bulb after it read 0 V.
+    {"a 0 ohm part is a wire",
      {Source(1, 2), Bulb(1, 2), Source(3, 4), Bulb(3, 5, 0), Bulb(5, 4)},
-     {{2, kP1, 6}, {1, kI, 0.6}, {4, kP1, 6}, {4, kP2, 0}, {5, kP1, 0}, {3, kI, 0}}},
+     {{2, kP1, 6}, {1, kI, 0.6}, {4, kP1, 6}, {4, kP2, 6}, {4, kI, 0.6}, {5, kP1, 6}, {5, kP2, 0},
+      {3, kI, 0.6}}},
+    {"0 ohm parts on both sides of a bulb carry its current",
+     {Source(1, 2), Resistor(1, 3, 0), Bulb(3, 4), Resistor(4, 2, 0)},
+     {{3, kP1, 6}, {3, kP2, 0}, {2, kI, 0.6}, {4, kI, 0.6}, {1, kI, 0.6}}},
+    {"two 0 ohm parts in parallel share the current",
+     {Source(1, 2), Resistor(1, 3, 0), Resistor(1, 3, 0), Bulb(3, 2)},
+     {{2, kI, 0.3}, {3, kI, 0.3}, {4, kP1, 6}, {1, kI, 0.6}}},
+    {"nothing circulates in a loop of 0 ohm parts",
+     {Source(1, 2), Bulb(1, 2), Resistor(1, 3, 0), Resistor(3, 4, 0), Resistor(4, 1, 0)},
+     {{3, kI, 0}, {4, kI, 0}, {5, kI, 0}, {3, kP2, 6}, {1, kI, 0.6}}},
+    {"a 0 ohm part inside an island shows nothing",
+     {Source(1, 2), Bulb(1, 2), Bulb(5, 6), Resistor(6, 7, 0), Bulb(7, 5)},
+     {{4, kP1, 0}, {4, kI, 0}, {3, kI, 0}, {1, kI, 0.6}}},
+    {"sources joined by a 0 ohm part drive one node",
+     {Source(1, 2), Source(3, 2), Resistor(1, 3, 0), Bulb(1, 2)},
+     {{1, kI, 0.3}, {2, kI, 0.3}, {3, kI, -0.3}, {4, kP1, 6}}},
+    // Regression: the 1e30 conductance left the source -8.88e14 A, which marked it damaged.
+    {"a 1e-30 ohm part in series with a bulb",
+     {Source(1, 2), Resistor(1, 3, 1e-30f), Bulb(3, 2)},
+     {{1, kI, 0.6}, {1, kShort, 0}, {2, kI, 0.6}, {3, kP1, 6}}},
+    // Regression: the tiny conductances were rounded away on the diagonals: 2.998668 V.
+    {"a 0.001 ohm part between two 1e10 ohm parts",
+     {Source(1, 2), Resistor(1, 3, 1e10f), Resistor(3, 4, 0.001f), Resistor(4, 2, 1e10f)},
+     {{3, kP1, 3}, {3, kP2, 3}, {1, kI, 6 / (2e10 + 0.001)}, {3, kI, 6 / (2e10 + 0.001)}}},
+    // Regression: the source current lost digits: 1.5e-5 off.
+    {"a 0.1 ohm part then a 1e10 ohm part",
+     {Source(1, 2), Resistor(1, 3, 0.1f), Resistor(3, 2, 1e10f)},
+     {{1, kI, 6 / (1e10 + 0.1)}, {2, kI, 6 / (1e10 + 0.1)}, {3, kI, 6 / (1e10 + 0.1)}}},
     {"a resistance that is not a number spoils only its own circuit",
      {Source(1, 2), Bulb(1, 2), Source(3, 4), Bulb(3, 5, kNaN), Bulb(5, 4)},
      {{2, kP1, 6}, {1, kI, 0.6}, {5, kP1, 0}, {3, kI, 0}}},
-    {"a 0 ohm bulb straight across a source draws an infinite current",
+    {"a 0 ohm bulb straight across a source short-circuits it",
      {Source(1, 2), Bulb(1, 2, 0)},
-     {{2, kP1, 6}, {1, kI, kInf}}},
+     {{1, kShort, 1}, {1, kI, 120}, {2, kI, 120}, {2, kP1, 0}}, 1},
+    {"a source shorted through two 0 ohm parts, a bulb beside them",
+     {Source(1, 2), Resistor(1, 3, 0), Resistor(3, 2, 0), Bulb(1, 2)},
+     {{1, kShort, 1}, {1, kI, 120}, {2, kI, 120}, {3, kI, 120}, {4, kI, 0}}, 1},
     {"a negative resistance is solved as its arithmetic gives",
      {Source(1, 2), Bulb(1, 3, -5), Bulb(3, 2)},
      {{3, kP1, 12}, {1, kI, 1.2}}},
@@ -204,7 +243,7 @@ TEST_P(SolverTest, SolvesTheCircuit) {
     if (std::isinf(e.value))
       EXPECT_EQ(actual, e.value) << where;
     else
-      EXPECT_NEAR(actual, e.value, 1e-5 * std::max(1.0, std::fabs(e.value))) << where;
+      EXPECT_NEAR(actual, e.value, 1e-6 * std::fabs(e.value) + 1e-12) << where;
   }
   for (const auto& component : state.gComponents) {
     EXPECT_FALSE(std::isnan(component->GetPotential1())) << component->GetName();
@@ -351,6 +390,33 @@ TEST_F(SolverStateTest, RelaxationFallsShortOnAStiffCircuit) {
 
   EXPECT_NEAR(exact, 3, 1e-5);
   EXPECT_GT(std::fabs(relaxed - exact), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// On the board: the solve's current reaches a 0 ohm bulb's refresh, which lights it.
+TEST_F(SolverStateTest, ZeroOhmBulbIsLitByItsCurrent) {
+  Component& source = Place<PowerSource>(0, 0);
+  Component& bulb = Place<BulbKind>(100, 0);
+  Component& resistor = Place<ResistorKind>(200, 0);
+  source.SetRatedVoltage(6);
+  bulb.SetRatedResistance(0);
+  resistor.SetRatedResistance(10);
+  Join(source, 1, bulb, 1);
+  Join(bulb, 2, resistor, 1);
+  Join(resistor, 2, source, 2);
+
+  SolveCircuit(state);
+  bulb.Refresh();
+  resistor.Refresh();
+
+  EXPECT_FLOAT_EQ(bulb.GetCurrent(), 0.6f);
+  EXPECT_EQ(bulb.GetPotential1(), bulb.GetPotential2());
+  EXPECT_EQ(Shown(bulb.GetBody()), "BrightBulbPicture");
+  EXPECT_FLOAT_EQ(resistor.GetCurrent(), 0.6f);
+  EXPECT_FLOAT_EQ(source.GetCurrent(), 0.6f);
 }
 
 }  // namespace
