@@ -66,6 +66,8 @@ struct HitCase {
   int wires;
 };
 
+void PrintTo(const HitCase& hit, std::ostream* out) { *out << hit.name; }
+
 class DeleteModeHitTest : public DeleteModeTest, public ::testing::WithParamInterface<HitCase> {};
 
 TEST_P(DeleteModeHitTest, OneClickDeletesWhatWasPressedAndEndsTheMode) {

@@ -27,6 +27,8 @@ struct PairingCase {
   uint8_t pairing;
 };
 
+void PrintTo(const PairingCase& drag, std::ostream* out) { *out << drag.name; }
+
 class PairingTest : public WiringTest, public ::testing::WithParamInterface<PairingCase> {};
 
 TEST_P(PairingTest, PairingAndIdsFollowTheDragsDirection) {
