@@ -290,7 +290,7 @@ def road(lab):
     # Moving the bulb: its wires stay where they were drawn until the release.
     lab.choose("移动")
     to = (600, 200)
-    lab.press_and_drag((bulb_at[0] + BULB_GLASS[0], bulb_at[1] + BULB_GLASS[1]), to)
+    lab.press_and_drag((BULB_BODY[0] + BULB_GLASS[0], BULB_BODY[1] + BULB_GLASS[1]), to)
     lab.expect("moving", lambda s: lab.inked(s, (250, 404)) and
                lab.bulb(s, bulb_at) is None, rest=False)
     lab.release()
@@ -308,17 +308,20 @@ def road(lab):
     lab.drag(SOURCE_MINUS, SWITCH_1)
     bulb_minus = (bulb_at[0] + 3 + 6, bulb_at[1] + 37 + 7)
     lab.drag(SWITCH_2, bulb_minus)
-    lab.expect("switch_wired", lambda s: lab.bulb(s, bulb_at) == "bright")
+    lab.expect("switch_wired", lambda s: lab.inked(s, (283, 300)) and lab.inked(s, (450, 204)) and
+               lab.bulb(s, bulb_at) == "bright")
 
     lab.double_click(SWITCH_BASE)
     lab.expect("switch_opened", lambda s: lab.bulb(s, bulb_at) == "dark")
 
-    lab.choose("删除")
-    lab.click((bulb_at[0] + BULB_GLASS[0], bulb_at[1] + BULB_GLASS[1]))
     glass = (bulb_at[0] + BULB_GLASS[0], bulb_at[1] + BULB_GLASS[1])
+    lab.choose("删除")
+    lab.click(glass)
+    # The wire from the source to the switch stays.
     lab.expect("bulb_deleted", lambda s: lab.bulb(s, bulb_at) is None and
                min(lab.pixel(s, glass)) > 200 and not lab.inked(s, (300, 246)) and
-               not lab.inked(s, (625, 225)))
+               not lab.inked(s, (625, 225)) and not lab.inked(s, (450, 204)) and
+               lab.inked(s, (283, 300)))
 
 
 def main():
