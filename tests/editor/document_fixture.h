@@ -88,13 +88,6 @@ class DocumentTest : public WindowTest {
     W().OnFileToolbarClicked(3);
   }
 
-  // A double-click as Qt hands it to the board: press, release, double-click, release.
-  void FullDoubleClick(QPoint at) {
-    Click(at);
-    DoubleClick(at);
-    Release(at);
-  }
-
   // Moves the mouse onto a board object from off it, so that the object is entered.
   void Hover(int object) {
     MoveTo(QPoint(1, 1));

@@ -62,9 +62,7 @@ TEST_F(ExampleDocumentTest, EveryKindWorksAndNothingIsOverloaded) {
 
 TEST_F(ExampleDocumentTest, OpeningTheSwitchStopsEverything) {
   ASSERT_TRUE(W().ReadDocument(EXAMPLE_DOCUMENT));
-  const int body = Of(kind::kSwitch).GetBody();
-  FullDoubleClick(
-      QPoint(BoardGetObjectLeft(Board(), body) + 38, BoardGetObjectTop(Board(), body) + 55));
+  DoubleClick(PointOn(Of(kind::kSwitch).GetBody()));
   ASSERT_EQ(Of(kind::kSwitch).IsOpen(), 1);
   EXPECT_EQ(Shown(Of(kind::kBulb).GetBody()).picture, assets::DarkBulbPicture());
   EXPECT_FALSE(Shown(Of(kind::kMotor).GetRotor()).rotating);

@@ -112,9 +112,7 @@ TEST_F(ReplayTest, UndoAndRedoCloseAnOpenedSwitch) {
   Wire(key.GetTerminal2(), bulb.GetTerminal1());
   Wire(bulb.GetTerminal2(), source.GetTerminal2());
   ASSERT_GT(bulb.GetCurrent(), 0.0f);
-  // On the switch's base: the middle of its picture is clear.
-  FullDoubleClick(QPoint(BoardGetObjectLeft(Board(), key.GetBody()) + 38,
-                         BoardGetObjectTop(Board(), key.GetBody()) + 55));
+  DoubleClick(PointOn(key.GetBody()));
   ASSERT_EQ(key.IsOpen(), 1);
   ASSERT_LT(C(3).GetCurrent(), 1e-6f);
 

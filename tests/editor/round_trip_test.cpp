@@ -17,9 +17,7 @@ TEST_F(DocumentTest, ACircuitBuiltWithTheMouseComesBackFromItsDocument) {
   Choose("单选框_移动");
   Drag(Centre(resistor.GetBody()), QPoint(640, 300));
   Choose("单选框_选择");
-  const QPoint bulbBase(BoardGetObjectLeft(Board(), bulb.GetBody()) + 31,
-                        BoardGetObjectTop(Board(), bulb.GetBody()) + 55);
-  Click(bulbBase);
+  Click(PointOn(bulb.GetBody()));
   ASSERT_EQ(S().gSelectedComponent, 3);
   ChooseRating("组合框_额定电阻", "5");
   ChooseRating("组合框_最大电流", "1");
