@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts the real program on a private X server and waits for its window.
+# Starts the real program on a private X server and waits for its window: the example
+# document beside it must load without a message box holding the window back.
 set -euo pipefail
 program=$1
 export -n QT_QPA_PLATFORM
@@ -12,10 +13,6 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
       echo "window found"; exit 0
     fi
     kill -0 $pid 2>/dev/null || { echo "program exited early"; exit 1; }
-    # Without the example document beside it the program says so before its window shows.
-    if box=$(xdotool search --onlyvisible --name "^信息：$" 2>/dev/null | head -1) && [ -n "$box" ]; then
-      xdotool windowfocus --sync "$box" key Return 2>/dev/null || true
-    fi
     sleep 0.1
   done
   kill $pid; echo "no window within 10 s"; exit 1
