@@ -152,6 +152,7 @@ void MainWindow::BuildComponentToolBar() {
     button.enabled = *text != '\0';
     componentToolBar_.AddButton(std::move(button));
   }
+  componentToolBar_.onButtonClicked = [this](int index) { UpdateBoardCursor(index); };
 }
 
 QRadioButton* MainWindow::AddRadio(QWidget* box, const char* name, int top,
