@@ -6,10 +6,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # fp-utils compiles the manual, xchm shows it, and xdg-open (xdg-utils) lets the
-# program's help button hand it to xchm.
+# program's help button hand it to xchm. The mouse test on X reads the screen with
+# xwd (x11-apps) and the system's python3.
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libjpeg62-turbo-dev libsdl2-dev libeigen3-dev
           libgtest-dev libgmock-dev googletest libbenchmark-dev fonts-wqy-microhei
-          xvfb xdotool xauth clang-format fp-utils xchm xdg-utils)
+          xvfb xdotool xauth clang-format fp-utils xchm xdg-utils x11-apps python3)
 BUILD_DIR=${QUORVANE_BUILD_DIR:-build}
 
 install_missing() {
