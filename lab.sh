@@ -6,12 +6,13 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # fp-utils compiles the manual, xchm shows it, and xdg-open (xdg-utils) lets the
-# program's help button hand it to xchm. clang and its runtime build the fuzzer
-# (fuzz/run_fuzzer.sh); python3 tabulates the benchmarks (bench/run_benchmarks.sh).
+# program's help button hand it to xchm. The mouse test on X reads the screen with
+# xwd (x11-apps) and the system's python3, which also tabulates the benchmarks
+# (bench/run_benchmarks.sh). clang and its runtime build the fuzzer (fuzz/run_fuzzer.sh).
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libjpeg62-turbo-dev libsdl2-dev libeigen3-dev
           libgtest-dev libgmock-dev googletest libbenchmark-dev fonts-wqy-microhei
-          xvfb xdotool xauth clang-format fp-utils xchm xdg-utils
-          clang libclang-rt-14-dev python3)
+          xvfb xdotool xauth clang-format fp-utils xchm xdg-utils x11-apps python3
+          clang libclang-rt-14-dev)
 BUILD_DIR=${QUORVANE_BUILD_DIR:-build}
 # The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 SANITIZE_DIR=${QUORVANE_SANITIZE_BUILD_DIR:-build-asan}

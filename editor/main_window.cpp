@@ -45,8 +45,8 @@ QFrame* AddPicBox(QWidget* parent, const char* name, QRect rect) {
 // The radio boxes show their picture alone, sunken while chosen, as graphical
 // radio buttons do.
 constexpr const char* kRadioStyle =
-    "QRadioButton { padding: 0; border: 1px solid transparent; }"
-    "QRadioButton::indicator { width: 0; height: 0; }"
+    "QRadioButton { padding: 0 0 0 2px; spacing: 0; border: 1px solid transparent; }"
+    "QRadioButton::indicator { width: 0; height: 0; border: none; image: none; }"
     "QRadioButton:checked { border: 1px solid #5a6f8a; background: #d4dcea; }"
     "QRadioButton:hover { border: 1px solid #8aa0c0; }";
 
@@ -152,6 +152,7 @@ void MainWindow::BuildComponentToolBar() {
     button.enabled = *text != '\0';
     componentToolBar_.AddButton(std::move(button));
   }
+  componentToolBar_.onButtonClicked = [this](int index) { UpdateBoardCursor(index); };
 }
 
 QRadioButton* MainWindow::AddRadio(QWidget* box, const char* name, int top,
@@ -211,6 +212,9 @@ QComboBox* MainWindow::AddComboBox(const char* name, int left, const char* items
   // Chosen from the list: the text already stands in the box. Typed: every change.
   connect(box, &QComboBox::activated, this, selected);
   connect(box->lineEdit(), &QLineEdit::textEdited, this, changed);
+  // Leaving the text part would count a typed item's text as chosen from the
+  // list, applying it twice, and also while the window is being torn down.
+  disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
   return box;
 }
 
@@ -221,7 +225,11 @@ void MainWindow::BuildSettingsPanel() {
   panel->setGeometry(102, 66, 784, 71);
   panel->setFrameStyle(QFrame::Box | QFrame::Plain);
   panel->setAutoFillBackground(true);
-  panel->setStyleSheet("QFrame#外形框_设置栏 { background: #eef3f9; border: 1px solid #5a6f8a; }");
+  // The captions before the rating boxes have 71 to 73 pixels; an 11-pixel
+  // font keeps their closing colons clear of the boxes.
+  panel->setStyleSheet(
+      "QFrame#外形框_设置栏 { background: #eef3f9; border: 1px solid #5a6f8a; }"
+      "QFrame#外形框_设置栏 QWidget { font-size: 11px; }");
   panel->setCursor(Qt::SizeAllCursor);
   panel->installEventFilter(this);
 

@@ -3,6 +3,7 @@
 // mode on. window_snapshot out.png (run with QT_QPA_PLATFORM=offscreen).
 #include <QApplication>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QTimer>
 #include <cstdio>
 
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
   DrawWire(window, At(window, 4).GetTerminal2(), At(window, 1).GetTerminal2());
   DrawWire(window, At(window, 5).GetTerminal1(), At(window, 1).GetTerminal1());
   DrawWire(window, At(window, 5).GetTerminal2(), At(window, 1).GetTerminal2());
-  window.OnSelectRadioClicked();
+  window.Unit<QRadioButton>("单选框_选择").click();
   const Component& bulb = At(window, 3);
   Click(window, BoardGetObjectLeft(window.Board(), bulb.GetBody()) + 20,
         BoardGetObjectTop(window.Board(), bulb.GetBody()) + 20);

@@ -17,6 +17,7 @@
 #include "model/circuit/node_network.h"
 #include "model/circuit/node_potentials.h"
 #include "model/circuit/solver_tolerance.h"
+#include "model/components/kind.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -203,9 +204,13 @@ void AddIdealCurrents(const CircuitState& state, const Roles& roles, const NodeN
     currents[network.IdealBranches()[k].component] = ideal[k];
 }
 
+// A voltmeter keeps the 0 of the reset: it never reads amperes, nor shows as damaged
+// however high the voltage across its 1e10 ohms.
 void WriteCurrents(CircuitState& state, const std::vector<double>& currents) {
-  for (std::size_t i = 0; i < currents.size(); ++i)
-    state.gComponents.Items()[i]->SetCurrent(static_cast<float>(currents[i]));
+  for (std::size_t i = 0; i < currents.size(); ++i) {
+    Component& component = *state.gComponents.Items()[i];
+    if (!IsKind(component, kind::kVoltmeter)) component.SetCurrent(static_cast<float>(currents[i]));
+  }
 }
 
 std::vector<double> RecordVolts(const CircuitState& state, const NodeNetwork& network,

@@ -46,6 +46,14 @@ void Rheostat::TakeResistanceFromSlider() {
                                   kCoilLength);
 }
 
+// The working resistance follows a new rating at once, so the solve that comes next sees
+// the resistance the refresh then shows: otherwise a rating of 0 ohms would be solved with
+// the old resistance and refreshed into an infinite current.
+void Rheostat::SetRatedResistance(float ohms) {
+  ratedResistance = ohms;
+  TakeResistanceFromSlider();
+}
+
 // There is no overload picture: the kind picture is set unless |current| is exactly the maximum.
 void Rheostat::Refresh() {
   TakeResistanceFromSlider();

@@ -13,6 +13,7 @@ class Rheostat : public Component {
   void Place(int32_t x, int32_t y) override;
   void Refresh() override;
   void MoveTo(int32_t object, int32_t x, int32_t y) override;
+  void SetRatedResistance(float ohms) override;
   int32_t GetSlider() const override { return slider; }
 
  private:

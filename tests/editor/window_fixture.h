@@ -71,7 +71,12 @@ class WindowTest : public ::testing::Test {
     Press(at);
     Release(at);
   }
-  void DoubleClick(QPoint at) { QTest::mouseDClick(&Board(), Qt::LeftButton, Qt::NoModifier, at); }
+  // As Qt delivers one: press, release, the double-click in place of the second press, release.
+  void DoubleClick(QPoint at) {
+    Click(at);
+    QTest::mouseDClick(&Board(), Qt::LeftButton, Qt::NoModifier, at);
+    Release(at);
+  }
   // A drag in small steps, so every object on the way is entered.
   void Drag(QPoint from, QPoint to, int steps = 8) {
     Press(from);
@@ -79,10 +84,35 @@ class WindowTest : public ::testing::Test {
     Release(to);
   }
 
+  QPoint TopLeft(int object) {
+    return QPoint(BoardGetObjectLeft(Board(), object), BoardGetObjectTop(Board(), object));
+  }
+  // Whether the canvas under the objects is drawn on (wires are black, the board white).
+  bool Inked(QPoint at) { return qGray(Board().Canvas().pixel(at)) < 128; }
+
   // A point inside a board object (its centre).
   QPoint Centre(int object) {
     return QPoint(BoardGetObjectLeft(Board(), object) + BoardGetObjectWidth(Board(), object) / 2,
                   BoardGetObjectTop(Board(), object) + BoardGetObjectHeight(Board(), object) / 2);
+  }
+
+  // The point nearest the object's centre where the board hits that object, for
+  // bodies whose centre is transparent or covered by a needle or rotor.
+  QPoint PointOn(int object) {
+    const QPoint centre = Centre(object);
+    const int left = BoardGetObjectLeft(Board(), object);
+    const int top = BoardGetObjectTop(Board(), object);
+    std::optional<QPoint> nearest;
+    for (int y = top; y < top + BoardGetObjectHeight(Board(), object); ++y) {
+      for (int x = left; x < left + BoardGetObjectWidth(Board(), object); ++x) {
+        if (Board().ObjectAt(x, y) != object) continue;
+        const QPoint point(x, y);
+        if (!nearest || (point - centre).manhattanLength() < (*nearest - centre).manhattanLength())
+          nearest = point;
+      }
+    }
+    EXPECT_TRUE(nearest) << "object " << object << " shows nowhere on the board";
+    return nearest.value_or(centre);
   }
 
   // Chooses a tool-box entry by clicking its radio box.

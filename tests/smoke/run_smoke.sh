@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts the real program on a private X server and waits for its window.
+# Starts the real program on a private X server and waits for its window: the example
+# document beside it must load without a message box holding the window back.
 set -euo pipefail
 program=$1
 export -n QT_QPA_PLATFORM
