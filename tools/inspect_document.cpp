@@ -86,7 +86,7 @@ std::string PictureName(const CartoonBox& board, int object) {
   const BoardObject* shown = board.FindObject(object);
   if (!shown) return "null";
   for (const Named& named : kPictures)
-    if (shown->picture == named.picture()) return Quoted(named.name);
+    if (shown->PictureFile() == named.picture()) return Quoted(named.name);
   return "null";
 }
 

@@ -43,7 +43,7 @@ TEST_F(ExampleDocumentTest, EveryKindWorksAndNothingIsOverloaded) {
   }
   EXPECT_EQ(kinds.size(), 9u);
 
-  const Bytes& bulbPicture = Shown(Of(kind::kBulb).GetBody()).picture;
+  const Bytes& bulbPicture = Shown(Of(kind::kBulb).GetBody()).PictureFile();
   EXPECT_TRUE(bulbPicture == assets::DimBulbPicture() ||
               bulbPicture == assets::MediumBulbPicture() ||
               bulbPicture == assets::BrightBulbPicture());
@@ -55,7 +55,7 @@ TEST_F(ExampleDocumentTest, EveryKindWorksAndNothingIsOverloaded) {
     EXPECT_LE(angle, 90);
   }
   EXPECT_EQ(sounds, std::vector<Bytes>{assets::BellSound()});  // the bell rings, nothing burns
-  EXPECT_EQ(Shown(Of(kind::kResistor).GetBody()).picture, assets::ResistorPicture());
+  EXPECT_EQ(Shown(Of(kind::kResistor).GetBody()).PictureFile(), assets::ResistorPicture());
   EXPECT_EQ(Of(kind::kSwitch).IsOpen(), 0);
   EXPECT_GT(Of(kind::kRheostat).GetCurrent(), 0.0f);
 }
@@ -64,7 +64,7 @@ TEST_F(ExampleDocumentTest, OpeningTheSwitchStopsEverything) {
   ASSERT_TRUE(W().ReadDocument(EXAMPLE_DOCUMENT));
   DoubleClick(PointOn(Of(kind::kSwitch).GetBody()));
   ASSERT_EQ(Of(kind::kSwitch).IsOpen(), 1);
-  EXPECT_EQ(Shown(Of(kind::kBulb).GetBody()).picture, assets::DarkBulbPicture());
+  EXPECT_EQ(Shown(Of(kind::kBulb).GetBody()).PictureFile(), assets::DarkBulbPicture());
   EXPECT_FALSE(Shown(Of(kind::kMotor).GetRotor()).rotating);
   EXPECT_LT(Shown(Of(kind::kAmmeter).GetNeedle()).angle, 1);
   EXPECT_LT(Of(kind::kBell).GetCurrent(), 1e-6f);

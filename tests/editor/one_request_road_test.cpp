@@ -18,7 +18,7 @@ Bytes Int32(uint32_t value) {
 }
 
 const Bytes& PictureOf(CartoonBox& board, int32_t object) {
-  return board.FindObject(object)->picture;
+  return board.FindObject(object)->PictureFile();
 }
 
 TEST_F(WindowTest, OneRequestsRoadFromTheToolBoxToALitBulb) {

@@ -14,18 +14,18 @@ TEST_F(WindowTest, DoubleClickOpensAndClosesASwitchInTheCircuit) {
   Wire(knife.GetTerminal2(), bulb.GetTerminal2());
   ASSERT_GT(bulb.GetCurrent(), 0.5f);
   const BoardObject& knifeBody = *Board().FindObject(knife.GetBody());
-  ASSERT_EQ(knifeBody.picture, assets::ClosedSwitchPicture());
+  ASSERT_EQ(knifeBody.PictureFile(), assets::ClosedSwitchPicture());
 
   DoubleClick(PointOn(knife.GetBody()));
   EXPECT_EQ(knife.IsOpen(), 1);
   EXPECT_FLOAT_EQ(knife.GetResistance(), 1e9f);
-  EXPECT_EQ(knifeBody.picture, assets::OpenSwitchPicture());
+  EXPECT_EQ(knifeBody.PictureFile(), assets::OpenSwitchPicture());
   EXPECT_LT(bulb.GetCurrent(), 1e-6f);
 
   DoubleClick(PointOn(knife.GetBody()));
   EXPECT_EQ(knife.IsOpen(), 0);
   EXPECT_FLOAT_EQ(knife.GetResistance(), 0.2f);
-  EXPECT_EQ(knifeBody.picture, assets::ClosedSwitchPicture());
+  EXPECT_EQ(knifeBody.PictureFile(), assets::ClosedSwitchPicture());
   EXPECT_GT(bulb.GetCurrent(), 0.5f);
 }
 
