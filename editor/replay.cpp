@@ -27,18 +27,6 @@ int FindById(const List<Item>& list, int32_t id) {
   return static_cast<int>(found - items.begin()) + 1;
 }
 
-// A name that begins with no kind word only comes from a damaged document; it
-// still takes its id, so the records after it find theirs.
-void ReplayAddComponent(AppState& state, const Bytes& record) {
-  const std::string prefix = TextLeft(DecodeGbk(BytesGetText(record, 10)), 4);
-  state.gComponentSerial += 1;
-  std::unique_ptr<Component> component = MakeComponentOfKind(prefix, state.board);
-  if (!component) return;
-  component->SetId(state.gComponentSerial);
-  component->Place(BytesGetInt(record, 2), BytesGetInt(record, 6));
-  state.gComponents.Append(std::move(component));
-}
-
 // The ids of the wires at each component, in gWires order, for the moves:
 // looking through every wire at each move would make a long log's replay grow
 // with its square. Wires are appended as their ids grow and never change ends,
@@ -56,61 +44,122 @@ class WiresByComponent {
   std::unordered_map<int32_t, std::vector<int32_t>> wires_;
 };
 
-void ReplayMoveComponent(AppState& state, WiresByComponent& wiresOf, const Bytes& record) {
-  const int32_t id = BytesGetInt(record, 10);
-  const int index = FindById(state.gComponents, id);
-  if (index == 0) return;
-  Component& component = *state.gComponents.At(index);
-  component.MoveTo(component.GetBody(), BytesGetInt(record, 2), BytesGetInt(record, 6));
-  for (const int32_t wireId : wiresOf.Of(id))
-    if (const int wire = FindById(state.gWires, wireId)) state.gWires.At(wire)->RouteHandles();
-}
+// One run through the log: each record kind's step, and what the run keeps
+// between records to stay linear in the log's length.
+class Replay {
+ public:
+  explicit Replay(AppState& state) : state_(state) {}
 
-void ReplaySetRatings(AppState& state, const Bytes& record) {
-  const int index = FindById(state.gComponents, BytesGetInt(record, 14));
-  if (index == 0) return;
-  Component& component = *state.gComponents.At(index);
-  component.SetRatedVoltage(BytesGetFloat(record, 2));
-  component.SetRatedResistance(BytesGetFloat(record, 6));
-  component.SetMaxCurrent(BytesGetFloat(record, 10));
-}
-
-void ReplayDeleteComponent(AppState& state, const Bytes& record) {
-  const int index = FindById(state.gComponents, BytesGetInt(record, 2));
-  if (index == 0) return;
-  RemoveComponent(state, index);
-  PruneWiresAndNodes(state);
-}
-
-void ReplayDeleteWire(AppState& state, const Bytes& record) {
-  const int index = FindById(state.gWires, BytesGetInt(record, 2));
-  if (index != 0) {
-    RemoveWireAndPrune(state, index);
-  } else {
-    PruneWiresAndNodes(state);
+  void Step(const Bytes& record) {
+    if (record.empty()) return;
+    switch (record[0]) {
+      case record::kAddComponent:
+        AddComponent(record);
+        break;
+      case record::kMoveComponent:
+        MoveComponent(record);
+        break;
+      case record::kSetRatings:
+        SetRatings(record);
+        break;
+      case record::kDeleteComponent:
+        DeleteComponent(record);
+        break;
+      case record::kDeleteWire:
+        DeleteWire(record);
+        break;
+      case record::kAddWire:
+        MakeWire(record);
+        break;
+      case record::kMoveWireHandle:
+        MoveWireHandle(record);
+        break;
+      default:
+        break;  // blank records and bytes of no kind
+    }
   }
-}
 
-// A wire naming a missing component, one component twice or no pairing only
-// comes from a damaged document; it still takes its id.
-void ReplayAddWire(AppState& state, WiresByComponent& wiresOf, const Bytes& record) {
-  const uint8_t pairing = BytesGetByte(record, 2);
-  const int indexA = FindById(state.gComponents, BytesGetInt(record, 3));
-  const int indexB = FindById(state.gComponents, BytesGetInt(record, 7));
-  if (indexA == 0 || indexB == 0 || indexA == indexB || pairing < 1 || pairing > 4) {
-    state.gWireSerial += 1;
-    return;
+ private:
+  // A name that begins with no kind word only comes from a damaged document; it
+  // still takes its id, so the records after it find theirs.
+  void AddComponent(const Bytes& record) {
+    const std::string prefix = TextLeft(DecodeGbk(BytesGetText(record, 10)), 4);
+    state_.gComponentSerial += 1;
+    std::unique_ptr<Component> component = MakeComponentOfKind(prefix, state_.board);
+    if (!component) return;
+    component->SetId(state_.gComponentSerial);
+    component->Place(BytesGetInt(record, 2), BytesGetInt(record, 6));
+    state_.gComponents.Append(std::move(component));
+    pruned_ = false;
   }
-  AddWire(state, indexA, indexB, pairing);
-  wiresOf.Add(*state.gWires.Items().back());
-}
 
-void ReplayMoveWireHandle(AppState& state, const Bytes& record) {
-  const int index = FindById(state.gWires, BytesGetInt(record, 11));
-  if (index == 0) return;
-  state.gWires.At(index)->DragHandle(BytesGetByte(record, 2), BytesGetInt(record, 3),
-                                     BytesGetInt(record, 7));
-}
+  void MoveComponent(const Bytes& record) {
+    const int32_t id = BytesGetInt(record, 10);
+    const int index = FindById(state_.gComponents, id);
+    if (index == 0) return;
+    Component& component = *state_.gComponents.At(index);
+    component.MoveTo(component.GetBody(), BytesGetInt(record, 2), BytesGetInt(record, 6));
+    for (const int32_t wireId : wiresOf_.Of(id))
+      if (const int wire = FindById(state_.gWires, wireId)) state_.gWires.At(wire)->RouteHandles();
+  }
+
+  void SetRatings(const Bytes& record) {
+    const int index = FindById(state_.gComponents, BytesGetInt(record, 14));
+    if (index == 0) return;
+    Component& component = *state_.gComponents.At(index);
+    component.SetRatedVoltage(BytesGetFloat(record, 2));
+    component.SetRatedResistance(BytesGetFloat(record, 6));
+    component.SetMaxCurrent(BytesGetFloat(record, 10));
+  }
+
+  void DeleteComponent(const Bytes& record) {
+    const int index = FindById(state_.gComponents, BytesGetInt(record, 2));
+    if (index == 0) return;
+    RemoveComponent(state_, index);
+    PruneWiresAndNodes(state_);
+    pruned_ = true;
+  }
+
+  // A prune right after another, with no component or wire added or taken
+  // away between them, finds the circuit as the first left it and changes
+  // nothing: it is passed over, so that a damaged document's run of records
+  // naming no wire costs nothing.
+  void DeleteWire(const Bytes& record) {
+    const int index = FindById(state_.gWires, BytesGetInt(record, 2));
+    if (index != 0) {
+      RemoveWireAndPrune(state_, index);
+    } else if (!pruned_) {
+      PruneWiresAndNodes(state_);
+    }
+    pruned_ = true;
+  }
+
+  // A wire naming a missing component, one component twice or no pairing only
+  // comes from a damaged document; it still takes its id.
+  void MakeWire(const Bytes& record) {
+    const uint8_t pairing = BytesGetByte(record, 2);
+    const int indexA = FindById(state_.gComponents, BytesGetInt(record, 3));
+    const int indexB = FindById(state_.gComponents, BytesGetInt(record, 7));
+    if (indexA == 0 || indexB == 0 || indexA == indexB || pairing < 1 || pairing > 4) {
+      state_.gWireSerial += 1;
+      return;
+    }
+    AddWire(state_, indexA, indexB, pairing);
+    wiresOf_.Add(*state_.gWires.Items().back());
+    pruned_ = false;
+  }
+
+  void MoveWireHandle(const Bytes& record) {
+    const int index = FindById(state_.gWires, BytesGetInt(record, 11));
+    if (index == 0) return;
+    state_.gWires.At(index)->DragHandle(BytesGetByte(record, 2), BytesGetInt(record, 3),
+                                        BytesGetInt(record, 7));
+  }
+
+  AppState& state_;
+  WiresByComponent wiresOf_;
+  bool pruned_ = false;  // nothing was added or taken away since the last prune
+};
 
 }  // namespace
 
@@ -129,34 +178,6 @@ void EmptyCircuit(AppState& state) {
 
 void ReplayOperationLog(AppState& state, const List<Bytes>& log) {
   EmptyCircuit(state);
-  WiresByComponent wiresOf;
-  for (int i = 1; i <= state.gLogCount; ++i) {
-    const Bytes& record = log.At(i);
-    if (record.empty()) continue;
-    switch (record[0]) {
-      case record::kAddComponent:
-        ReplayAddComponent(state, record);
-        break;
-      case record::kMoveComponent:
-        ReplayMoveComponent(state, wiresOf, record);
-        break;
-      case record::kSetRatings:
-        ReplaySetRatings(state, record);
-        break;
-      case record::kDeleteComponent:
-        ReplayDeleteComponent(state, record);
-        break;
-      case record::kDeleteWire:
-        ReplayDeleteWire(state, record);
-        break;
-      case record::kAddWire:
-        ReplayAddWire(state, wiresOf, record);
-        break;
-      case record::kMoveWireHandle:
-        ReplayMoveWireHandle(state, record);
-        break;
-      default:
-        break;  // blank records and bytes of no kind
-    }
-  }
+  Replay replay(state);
+  for (int i = 1; i <= state.gLogCount; ++i) replay.Step(log.At(i));
 }
