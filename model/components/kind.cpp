@@ -1,13 +1,10 @@
 #include "model/components/kind.h"
 
-#include <string>
-
 #include "model/components/component.h"
-#include "platform/text.h"
 
+// Every kind prefix is the kind's first two characters, so a name begins with
+// those two characters exactly when it begins with the prefix's bytes: the
+// test needs no trip through GBK, which costs more than a small circuit's solve.
 bool IsKind(const Component& component, std::string_view prefix) {
-  // TextLeft goes through GBK, which costs more than a whole solve of a small circuit; a
-  // name that does not begin with the prefix's own characters cannot pass the test anyway.
-  const std::string name = component.GetName();
-  return name.starts_with(prefix) && TextLeft(name, 4) == prefix;
+  return component.GetName().starts_with(prefix);
 }
