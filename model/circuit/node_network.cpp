@@ -1,15 +1,18 @@
 #include "model/circuit/node_network.h"
 
+#include <unordered_map>
+
 #include "model/circuit/circuit_state.h"
 #include "model/circuit/ideal_conductors.h"
 #include "model/circuit/solver_tolerance.h"
 
 NodeNetwork::NodeNetwork(const CircuitState& state, const std::vector<ComponentRole>& roles,
-                         const IdealConductors& ideal) {
+                         const IdealConductors& ideal)
+    : siteOfId_(state.gNodes.Items().size()) {
   std::unordered_map<int32_t, int> nodeOfGroup;
   nodeOfSite_.reserve(state.gNodes.Items().size());
   for (const NodeRecord& record : state.gNodes) {
-    if (!siteOfId_.try_emplace(record.id, static_cast<int>(nodeOfSite_.size())).second) continue;
+    if (!siteOfId_.AddFirst(record.id, static_cast<int>(nodeOfSite_.size()))) continue;
     int index = static_cast<int>(nodes_.size());
     if (ideal.JoinsAny()) {
       const auto [found, added] = nodeOfGroup.try_emplace(ideal.GroupOf(record.id), index);
@@ -47,11 +50,7 @@ NodeNetwork::NodeNetwork(const CircuitState& state, const std::vector<ComponentR
   }
 }
 
-int NodeNetwork::SiteOf(int32_t nodeId) const {
-  if (nodeId == 0) return -1;
-  const auto found = siteOfId_.find(nodeId);
-  return found == siteOfId_.end() ? -1 : found->second;
-}
+int NodeNetwork::SiteOf(int32_t nodeId) const { return nodeId == 0 ? -1 : siteOfId_.Find(nodeId); }
 
 int NodeNetwork::IndexOf(int32_t nodeId) const {
   const int site = SiteOf(nodeId);

@@ -4,10 +4,10 @@
 // terminals are on two different nodes is a branch.
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "model/circuit/component_roles.h"
+#include "model/circuit/id_index.h"
 
 struct CircuitState;
 class IdealConductors;
@@ -60,5 +60,5 @@ class NodeNetwork {
   std::vector<int> nodeOfSite_;
   std::vector<Branch> branches_;
   std::vector<IdealBranch> idealBranches_;
-  std::unordered_map<int32_t, int> siteOfId_;
+  IdIndex siteOfId_;  // the first record of each id
 };
