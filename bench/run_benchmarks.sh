@@ -11,11 +11,21 @@ cmake --build "$build" --parallel "${QUORVANE_JOBS:-$(nproc)}" \
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
-for bench in editor_bench memory_bench startup_bench; do
-  echo "running $bench …" >&2
-  "$build/bench/$bench" --benchmark_out="$results/$bench.json" --benchmark_out_format=json \
-    >"$results/$bench.log" 2>&1 || { cat "$results/$bench.log" >&2; exit 1; }
+# Each figure runs in a process of its own, as after a fresh start: a process
+# that held other large circuits before answers up to half as slow again.
+run() {
+  local bench=$1 figure=$2
+  echo "running $figure …" >&2
+  "$build/bench/$bench" --benchmark_filter="^$figure(/|\$)" \
+    --benchmark_out="$results/$figure.json" --benchmark_out_format=json \
+    >"$results/$figure.log" 2>&1 || { cat "$results/$figure.log" >&2; exit 1; }
+}
+for figure in BM_SolveAndRedraw BM_PaintAfterRedraw BM_UndoLongSession BM_SolveGrowth \
+              BM_RedrawGrowth BM_ReplayGrowth; do
+  run editor_bench "$figure"
 done
+run memory_bench BM_ResidentWith1000Components
+run startup_bench BM_StartupToShownWindow
 status=0
 python3 bench/benchmark_table.py "$results"/*.json || status=$?
 echo
