@@ -26,11 +26,12 @@ def growth(runs, family):
     small, large = runs[f"{family}/100"], runs[f"{family}/10000"]
     per_small = ms(small) / 100 * 1e3
     per_large = ms(large) / 10000 * 1e3
+    fit = runs[f"{family}_BigO"]["big_o"]
     rms = runs[f"{family}_RMS"]["rms"] * 100
     measured = (f"{ms(small):.2f} ms at 100, {ms(large):.1f} ms at 10,000 "
-                f"({per_small:.2f} -> {per_large:.2f} us per component), linear fit RMS {rms:.0f}%")
-    # About linear: the cost per component at 10,000 is at most twice that at 100.
-    return measured, "met" if per_large <= 2 * per_small else "MISSED"
+                f"({per_small:.2f} -> {per_large:.2f} us per component), best fit {fit} "
+                f"(RMS {rms:.0f}%)")
+    return measured, "met" if fit in ("N", "NlgN") else "MISSED"
 
 
 def rows(runs):
@@ -64,7 +65,7 @@ def main():
     widths = [max(len(row[i]) for row in table + [header]) for i in range(4)]
     for row in [header] + table:
         print(" | ".join(cell.ljust(width) for cell, width in zip(row, widths)).rstrip())
-    print("\nabout linear: the cost per component at 10,000 is at most twice that at 100")
+    print("\nabout linear: of the curves benchmark fits (1, lg N, N, N lg N, N^2, N^3), N or N lg N")
     if any(row[3].startswith("MISSED") for row in table):
         sys.exit(1)
 

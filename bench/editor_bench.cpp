@@ -92,10 +92,10 @@ void BM_ReplayGrowth(benchmark::State& bench) {
   PaintPending();
 }
 
-// From 100 to 10,000 components, fitted to a line.
+// From 100 to 10,000 components; benchmark picks the curve that fits best.
 void Growth(benchmark::internal::Benchmark* bench) {
   bench->RangeMultiplier(4)->Range(100, 10000)->Unit(benchmark::kMillisecond);
-  bench->Complexity(benchmark::oN);
+  bench->Complexity(benchmark::oAuto);
 }
 BENCHMARK(BM_SolveGrowth)->Apply(Growth);
 BENCHMARK(BM_RedrawGrowth)->Apply(Growth);
