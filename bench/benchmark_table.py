@@ -31,7 +31,8 @@ def growth(runs, family):
     measured = (f"{ms(small):.2f} ms at 100, {ms(large):.1f} ms at 10,000 "
                 f"({per_small:.2f} -> {per_large:.2f} us per component), best fit {fit} "
                 f"(RMS {rms:.0f}%)")
-    return measured, "met" if fit in ("N", "NlgN") else "MISSED"
+    # A cost growing with the square would cost 100 times as much per component at 10,000.
+    return measured, "met" if per_large <= 3 * per_small else "MISSED"
 
 
 def rows(runs):
@@ -65,7 +66,9 @@ def main():
     widths = [max(len(row[i]) for row in table + [header]) for i in range(4)]
     for row in [header] + table:
         print(" | ".join(cell.ljust(width) for cell, width in zip(row, widths)).rstrip())
-    print("\nabout linear: of the curves benchmark fits (1, lg N, N, N lg N, N^2, N^3), N or N lg N")
+    print("\nabout linear: the cost per component at 10,000 is within 3 times that at 100 "
+          "(N lg N makes it 2, a square 100); the fit is benchmark's best among 1, lg N, N, "
+          "N lg N, N^2 and N^3")
     if any(row[3].startswith("MISSED") for row in table):
         sys.exit(1)
 

@@ -6,12 +6,11 @@
 #include "model/circuit/solver.h"
 
 #include <cmath>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "model/circuit/circuit_state.h"
 #include "model/circuit/component_roles.h"
+#include "model/circuit/id_index.h"
 #include "model/circuit/ideal_conductors.h"
 #include "model/circuit/ideal_currents.h"
 #include "model/circuit/node_network.h"
@@ -61,44 +60,54 @@ void MarkShortCircuits(CircuitState& state, const Roles& roles, const IdealCondu
 // The marks are made afresh from the circuit before any terminal 1 is checked, so whether a
 // source finds its terminal 1 on a reference node does not depend on earlier solves.
 void MarkReferenceNodes(CircuitState& state, const Roles& roles, const IdealConductors& ideal) {
-  std::unordered_set<int32_t> references;
+  IdIndex references;
   for (std::size_t i = 0; i < roles.size(); ++i) {
     const int32_t node2 = state.gComponents.Items()[i]->GetNode2();
-    if (IsSource(roles, i) && node2 != 0) references.insert(ideal.GroupOf(node2));
+    if (IsSource(roles, i) && node2 != 0) references.AddFirst(ideal.GroupOf(node2));
   }
   for (NodeRecord& record : state.gNodes)
-    record.isReference = references.contains(ideal.GroupOf(record.id)) ? 1 : 0;
+    record.isReference = references.Contains(ideal.GroupOf(record.id)) ? 1 : 0;
 }
 
 // Puts each connected source's rated voltage on every record of its terminal-1 node, the
 // source listed last winning, and tells of every source that cannot drive its node.
 void HoldSourceTerminals(CircuitState& state, const Roles& roles, const IdealConductors& ideal) {
-  std::unordered_map<int32_t, const NodeRecord*> recordOfGroup;
+  // One entry per group that a source's terminal 1 is on: its first record and what holds it.
+  struct Held {
+    const NodeRecord* record = nullptr;
+    bool held = false;
+    float volts = 0;
+  };
+  IdIndex entryOfGroup;
+  std::vector<Held> entries;
   for (std::size_t i = 0; i < roles.size(); ++i) {
     const int32_t node1 = state.gComponents.Items()[i]->GetNode1();
-    if (IsSource(roles, i) && node1 != 0) recordOfGroup.emplace(ideal.GroupOf(node1), nullptr);
+    if (IsSource(roles, i) && node1 != 0 &&
+        entryOfGroup.AddFirst(ideal.GroupOf(node1), static_cast<int>(entries.size())))
+      entries.emplace_back();
   }
-  for (const NodeRecord& record : state.gNodes) {
-    const auto found = recordOfGroup.find(ideal.GroupOf(record.id));
-    if (found != recordOfGroup.end() && found->second == nullptr) found->second = &record;
-  }
+  const auto entryOf = [&](int32_t nodeId) -> Held* {
+    const int entry = entryOfGroup.Find(ideal.GroupOf(nodeId));
+    return entry < 0 ? nullptr : &entries[static_cast<std::size_t>(entry)];
+  };
+  for (const NodeRecord& record : state.gNodes)
+    if (Held* entry = entryOf(record.id); entry && entry->record == nullptr)
+      entry->record = &record;
 
-  std::unordered_map<int32_t, float> heldVolts;
   for (std::size_t i = 0; i < roles.size(); ++i) {
     if (!IsSource(roles, i)) continue;
     const Component* component = state.gComponents.Items()[i].get();
     if (component->GetNode1() == 0) continue;
-    const int32_t group = ideal.GroupOf(component->GetNode1());
-    const NodeRecord* record = recordOfGroup.at(group);
-    if (record == nullptr) continue;
-    heldVolts[group] = component->GetRatedVoltage();
-    if (record->isReference != 0 || CountsAsZero(component->GetRatedVoltage()))
+    Held& entry = *entryOf(component->GetNode1());
+    if (entry.record == nullptr) continue;
+    entry.held = true;
+    entry.volts = component->GetRatedVoltage();
+    if (entry.record->isReference != 0 || CountsAsZero(component->GetRatedVoltage()))
       ShowMessageBox("出错啦！！！");
   }
-  for (NodeRecord& record : state.gNodes) {
-    const auto found = heldVolts.find(ideal.GroupOf(record.id));
-    if (found != heldVolts.end()) record.potential = found->second;
-  }
+  for (NodeRecord& record : state.gNodes)
+    if (const Held* entry = entryOf(record.id); entry && entry->held)
+      record.potential = entry->volts;
 }
 
 // Only components with both terminals connected; a terminal on a reference node is left as
