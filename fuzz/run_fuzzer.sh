@@ -4,7 +4,8 @@
 # bounded time, on one worker or more.
 #   bash fuzz/run_fuzzer.sh DURATION_SECONDS [WORKERS]
 # New inputs gather in build-fuzz/corpus/; crashes, leaks and timeouts land in
-# build-fuzz/findings/. The committed fuzz/corpus/ is only read.
+# build-fuzz/findings/. The committed fuzz/corpus/ is only read. clang and its
+# runtime are among the packages that `bash lab.sh test` installs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 duration=${1:?usage: bash fuzz/run_fuzzer.sh DURATION_SECONDS [WORKERS]}
