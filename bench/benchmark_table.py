@@ -1,5 +1,5 @@
-"""Prints the editor's figures as a table (what, target, measured) from the
-JSON that the benchmark programs wrote."""
+"""Prints the editor's figures as a table (what, target, measured, verdict)
+from the JSON that the benchmark programs wrote."""
 import json
 import sys
 
@@ -64,8 +64,10 @@ def main():
     table = list(rows(load(sys.argv[1:])))
     header = ("what", "target", "measured", "")
     widths = [max(len(row[i]) for row in table + [header]) for i in range(4)]
-    for row in [header] + table:
-        print(" | ".join(cell.ljust(width) for cell, width in zip(row, widths)).rstrip())
+    rule = tuple("-" * width for width in widths)
+    # A Markdown table, which reads as well on a terminal.
+    for row in [header, rule] + table:
+        print("| " + " | ".join(cell.ljust(width) for cell, width in zip(row, widths)) + " |")
     print("\nabout linear: the cost per component at 10,000 is within 3 times that at 100 "
           "(N lg N makes it 2, a square 100); the fit is benchmark's best among 1, lg N, N, "
           "N lg N, N^2 and N^3")
