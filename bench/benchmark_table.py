@@ -5,11 +5,16 @@ import sys
 
 
 def load(paths):
+    """Each benchmark by name: the median of its repetitions, which a busy machine
+    sways least; the complexity fits as they are."""
     runs = {}
     for path in paths:
         with open(path) as f:
             for run in json.load(f)["benchmarks"]:
-                runs[run["name"]] = run
+                if run.get("aggregate_name") == "median":
+                    runs[run["run_name"]] = run
+                elif run["run_type"] == "aggregate" and run["aggregate_name"] in ("BigO", "RMS"):
+                    runs[run["name"]] = run
     return runs
 
 

@@ -12,11 +12,12 @@ export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
 # Each figure runs in a process of its own, as after a fresh start: a process
-# that held other large circuits before answers up to half as slow again.
+# that held other large circuits before answers up to half as slow again. The
+# table takes the median of five repetitions.
 run() {
   local bench=$1 figure=$2
   echo "running $figure …" >&2
-  "$build/bench/$bench" --benchmark_filter="^$figure(/|\$)" \
+  "$build/bench/$bench" --benchmark_filter="^$figure(/|\$)" --benchmark_repetitions=5 \
     --benchmark_out="$results/$figure.json" --benchmark_out_format=json \
     >"$results/$figure.log" 2>&1 || { cat "$results/$figure.log" >&2; exit 1; }
 }
