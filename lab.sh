@@ -9,10 +9,12 @@ cd "$(dirname "$0")"
 # program's help button hand it to xchm. The mouse test on X reads the screen with
 # xwd (x11-apps) and the system's python3, which also tabulates the benchmarks
 # (bench/run_benchmarks.sh). clang and its runtime build the fuzzer (fuzz/run_fuzzer.sh).
+# qt6-translations-l10n has Qt's Chinese texts for its dialogs and buttons;
+# desktop-file-validate (desktop-file-utils) checks the installed desktop entry.
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libjpeg62-turbo-dev libsdl2-dev libeigen3-dev
           libgtest-dev libgmock-dev googletest libbenchmark-dev fonts-wqy-microhei
           xvfb xdotool xauth clang-format fp-utils xchm xdg-utils x11-apps python3
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev qt6-translations-l10n desktop-file-utils)
 BUILD_DIR=${QUORVANE_BUILD_DIR:-build}
 # The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 SANITIZE_DIR=${QUORVANE_SANITIZE_BUILD_DIR:-build-asan}
