@@ -13,7 +13,8 @@ CommonDialogResponder& Responder() {
 }
 
 // "仿真电路文档(*.sy)|*.sy" becomes Qt's "仿真电路文档(*.sy) (*.sy)"; several
-// patterns of one description are separated by ';'.
+// patterns of one description are separated by ';'. The dialog hides the patterns
+// that Qt needs at the end, so the type list shows each description as given.
 QStringList NameFilters(const std::string& filter) {
   const QStringList parts = QString::fromStdString(filter).split(u'|');
   QStringList filters;
@@ -34,6 +35,7 @@ std::optional<std::string> AskPerson(const CommonDialog& dialog) {
   const bool saving = dialog.DialogType == kSaveDialog;
   chooser.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   chooser.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  chooser.setOption(QFileDialog::HideNameFilterDetails);
   chooser.setNameFilters(NameFilters(dialog.Filter));
   if (saving) {
     // The dialog's own overwrite question then sees the completed name.

@@ -1,7 +1,10 @@
 #include "platform/message_box.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <cstdio>
 #include <utility>
 
@@ -52,6 +55,21 @@ int AnswerOf(QMessageBox::StandardButton button) {
   }
 }
 
+// Under a window manager the caption shares the title bar with the window's icon
+// and its buttons, but Qt leaves room for the caption's text alone: a box with a
+// short text came out so narrow that its caption was cut, or not shown at all.
+void KeepCaptionWhole(QMessageBox& box) {
+  QFont font = QApplication::font("QMdiSubWindowTitleBar");
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  const int titleBarButton = metrics.height() + 8;  // square, as high as the title bar
+  // The icon and up to three buttons, and as much again for the margins between them
+  // and a window manager's larger title font.
+  const int width = metrics.horizontalAdvance(box.windowTitle()) + 6 * titleBarButton;
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
 int ShowMessageBox(const std::string& text, int flags, const std::string& caption) {
@@ -65,6 +83,7 @@ int ShowMessageBox(const std::string& text, int flags, const std::string& captio
   }
   QMessageBox box(IconOf(flags), QString::fromStdString(caption), QString::fromStdString(text),
                   ButtonsOf(flags));
+  KeepCaptionWhole(box);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
   return AnswerOf(box.standardButton(box.clickedButton()));

@@ -1,5 +1,6 @@
 // Shared test entry: one QApplication on the offscreen platform, a pinned
-// locale, no debug chatter, and message boxes answered without showing.
+// locale, Qt's texts in Chinese as the program has them, no debug chatter, and
+// message boxes answered without showing.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/message_box.h"
+#include "platform/qt_translations.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -15,6 +17,7 @@ int main(int argc, char** argv) {
   QLocale::setDefault(QLocale::c());
   QLoggingCategory::setFilterRules("*.debug=false\nqt.qpa.*=false");
   QApplication app(argc, argv);
+  InstallQtTranslations();
   SetMessageBoxResponder([](const MessageBoxCall&) { return int(kAnswerCancel); });
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
