@@ -8,10 +8,12 @@
 
 #include "editor/main_window.h"
 #include "platform/message_box.h"
+#include "platform/qt_translations.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName(QStringLiteral("quorvane"));
+  InstallQtTranslations();
   // A missing example would stop the start-up at its message; it is answered.
   SetMessageBoxResponder([](const MessageBoxCall&) { return int(kAnswerCancel); });
   MainWindow window;
