@@ -1,8 +1,17 @@
 #pragma once
-// What every circuit the replay builds must keep, however odd its records.
+// What must hold of a circuit after every finished gesture, each found without the
+// model's own bookkeeping. Each check answers the faults it found, one readable line
+// each, and nothing when the circuit is sound.
 #include <string>
+#include <vector>
 
-struct AppState;
+struct CircuitState;
 
-// The first broken rule, described; empty when all hold.
-std::string BrokenInvariant(const AppState& state);
+// Two terminals share a nonzero node id exactly when live wires join them, a terminal
+// without a wire carries 0, gNodes holds one record per node in use, and the counters
+// match the lists.
+std::vector<std::string> NodeFaults(const CircuitState& state);
+
+// Potentials and currents are finite numbers in every connected part whose components
+// all have finite ratings.
+std::vector<std::string> ReadingFaults(const CircuitState& state);
