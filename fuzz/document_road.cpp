@@ -41,8 +41,9 @@ bool DriveDocument(const Bytes& document) {
   const bool loaded = window.LoadDocument(document);
   // The paint the screen gets after the redraw.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  if (const std::string broken = BrokenInvariant(window.State()); !broken.empty()) {
-    std::fprintf(stderr, "broken invariant: %s\n", broken.c_str());
+  if (const std::vector<std::string> faults = CircuitFaults(window.State()); !faults.empty()) {
+    for (const std::string& fault : faults)
+      std::fprintf(stderr, "broken invariant: %s\n", fault.c_str());
     std::abort();
   }
   return loaded;
