@@ -20,8 +20,8 @@ int AnswerAtOnce(const MessageBoxCall& call) {
   return kAnswerCancel;
 }
 
-// Lives as long as the process, like the program's own window: deleting it
-// at exit would come after Qt has taken apart what a closing window needs.
+// Lives as long as the process: libFuzzer ends it by exit(), and deleting the
+// window then would come after Qt has taken apart what a closing window needs.
 MainWindow* roadWindow = nullptr;
 
 }  // namespace
