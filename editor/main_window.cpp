@@ -67,8 +67,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 }
 
 MainWindow::~MainWindow() {
-  // The view writes into its bar as it goes; the bar is a member, gone before
-  // QWidget deletes the children.
+  // The view lets go of its bar as it goes, and the bar is a member: by the time
+  // QWidget deletes the children, it is gone.
   delete fileToolBarView_;
   board_->onLeftButtonDown = nullptr;
   board_->onLeftButtonUp = nullptr;
