@@ -8,7 +8,8 @@ cd "$(dirname "$0")"
 # fp-utils compiles the manual, xchm shows it, and xdg-open (xdg-utils) lets the
 # program's help button hand it to xchm. The mouse test on X reads the screen with
 # xwd (x11-apps) and the system's python3, which also tabulates the benchmarks
-# (bench/run_benchmarks.sh). clang and its runtime build the fuzzer (fuzz/run_fuzzer.sh).
+# (bench/run_benchmarks.sh). clang and its runtime build the fuzzer, which the test
+# runs for a minute (fuzz/run_fuzzer.sh).
 # qt6-translations-l10n has Qt's Chinese texts for its dialogs and buttons;
 # desktop-file-validate (desktop-file-utils) checks the installed desktop entry.
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libjpeg62-turbo-dev libsdl2-dev libeigen3-dev
@@ -34,38 +35,46 @@ install_missing() {
   fi
 }
 
-# build DIR [CMAKE_OPTIONS…]: the options count when DIR is first configured.
+source cmake/build_folder.sh
+
+# build DIR [-DNAME=VALUE…]: configures DIR for the options where it is not (build_folder.sh)
+# and builds it.
 build() {
-  local dir=$1
-  shift
-  if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-  fi
-  cmake --build "$dir" --parallel "$JOBS"
+  configure_build_folder "$@"
+  cmake --build "$1" --parallel "$JOBS"
 }
 
-# The sources keep the house format (.clang-format); a stray style fails the tests early.
+# The sources keep the house format (.clang-format); a stray style fails the tests early,
+# and so does a tree whose sources cannot be listed.
 check_format() {
-  git rev-parse --is-inside-work-tree >/dev/null 2>&1 || return 0
-  git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+  local count
+  if ! count=$(git ls-files -- '*.cpp' '*.h' | wc -l) || [ "$count" -eq 0 ]; then
+    echo "lab.sh: the format check cannot list the sources (git ls-files failed or found none)" >&2
+    exit 1
+  fi
+  git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 }
 
 case "${1:-}" in
   run)
     install_missing
-    build "$BUILD_DIR"
+    build "$BUILD_DIR" -DQUORVANE_SANITIZE=OFF
     exec "$BUILD_DIR/app/quorvane"
     ;;
   test)
     install_missing
     check_format
-    build "$BUILD_DIR"
+    build "$BUILD_DIR" -DQUORVANE_SANITIZE=OFF
     export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
     ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$JOBS"
     # The sanitizer options hold from the build on: it runs the test programs to list their cases.
     source tests/sanitizer_options.sh
     build "$SANITIZE_DIR" -DQUORVANE_SANITIZE=ON -DQUORVANE_BENCHMARKS=OFF
     ctest --test-dir "$SANITIZE_DIR" --output-on-failure --parallel "$JOBS"
+    # A bounded minute of the document fuzzer on the corpus, so that it builds and finds
+    # nothing new; any finding fails the test. A worker holds a window and grows to some
+    # hundreds of megabytes, so four at the most.
+    bash fuzz/run_fuzzer.sh 60 $((JOBS < 4 ? JOBS : 4))
     ;;
   *)
     echo "usage: bash lab.sh run|test" >&2

@@ -44,6 +44,6 @@ std::unique_ptr<Component> MakeComponentOfKind(std::string_view prefix, CartoonB
   };
   // clang-format on
   for (const auto& [word, make] : kReplayOrder)
-    if (prefix == word) return make(board);
+    if (prefix == kind::Prefix(word)) return make(board);
   return nullptr;
 }

@@ -18,6 +18,6 @@ struct PlacedKind {
 // In the order a press tests the buttons.
 extern const std::array<PlacedKind, 9> kPlacedKinds;
 
-// The kind whose word the text begins with (its first two characters), tested
-// in the replay's order; nullptr for none.
+// The kind whose word begins with the two characters given, tested in the
+// replay's order; nullptr for none.
 std::unique_ptr<Component> MakeComponentOfKind(std::string_view prefix, CartoonBox& board);

@@ -14,9 +14,13 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "assets/assets.h"
 #include "editor/window_texts.h"
+#include "model/components/kind.h"
 #include "platform/cartoon_box.h"
 #include "platform/picture_decoder.h"
 #include "platform/status_bar.h"
@@ -63,6 +67,9 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 }
 
 MainWindow::~MainWindow() {
+  // The view lets go of its bar as it goes, and the bar is a member: by the time
+  // QWidget deletes the children, it is gone.
+  delete fileToolBarView_;
   board_->onLeftButtonDown = nullptr;
   board_->onLeftButtonUp = nullptr;
   board_->onObjectPressed = nullptr;
@@ -133,23 +140,22 @@ void MainWindow::BuildFileToolBar() {
 
 // Never shown: its check states hold the chosen mode or component kind.
 void MainWindow::BuildComponentToolBar() {
-  // clang-format off
-  static constexpr const char* kButtons[][2] = {
-      {"删除", "按下后可删除元件和导线"}, {"设置", "按下后单击元件设置其参数"},
-      {"移动", "按下后可移动元件"},       {"画线", "按下后可画导线连接电路"},
+  std::vector<std::pair<std::string, std::string>> buttons = {
+      {"删除", "按下后可删除元件和导线"},
+      {"设置", "按下后单击元件设置其参数"},
+      {"移动", "按下后可移动元件"},
+      {"画线", "按下后可画导线连接电路"},
       {"", ""},
-      {"电源", "按下后创建电源"},   {"灯泡", "按下后创建灯泡"},   {"开关", "按下后创建开关"},
-      {"电流表", "按下后创建电流表"}, {"电压表", "按下后创建电压表"}, {"电阻", "按下后创建电阻"},
-      {"电机", "按下后创建电机"},   {"变阻器", "按下后创建变阻器"}, {"电铃", "按下后创建电铃"},
   };
-  // clang-format on
+  for (const std::string_view word : kind::kWords)
+    buttons.emplace_back(word, "按下后创建" + std::string(word));
   componentToolBar_.AddSeparator();
-  for (const auto& [text, hint] : kButtons) {
+  for (auto& [text, hint] : buttons) {
     ToolBarButton button;
-    button.text = text;
-    button.hint = hint;
+    button.enabled = !text.empty();
+    button.text = std::move(text);
+    button.hint = std::move(hint);
     button.checkGroup = true;
-    button.enabled = *text != '\0';
     componentToolBar_.AddButton(std::move(button));
   }
   componentToolBar_.onButtonClicked = [this](int index) { UpdateBoardCursor(index); };
@@ -240,7 +246,8 @@ void MainWindow::BuildSettingsPanel() {
   AddLabel(panel, "标签10", QRect(511, 6, 257, 24), texts::kCredits)
       ->setAlignment(Qt::AlignRight | Qt::AlignTop);
   AddLabel(panel, "标签1", QRect(16, 36, 53, 26), "元件名称:");
-  AddLabel(panel, "显示名称", QRect(73, 39, 88, 20), "")->setStyleSheet("color: #a00000;");
+  shownName_ = AddLabel(panel, "显示名称", QRect(73, 39, 88, 20), "");
+  shownName_->setStyleSheet("color: #a00000;");
   AddLabel(panel, "标签7", QRect(178, 36, 77, 26), "额定电压(伏):");
   AddComboBox("组合框_额定电压", 251, "1.2 1.5 2.4 3 4.5 4.8 6 9 12 15 18 24 36 110 120 220 300",
               &MainWindow::OnRatedVoltageSelected, &MainWindow::OnRatedVoltageChanged);

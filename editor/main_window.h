@@ -9,6 +9,7 @@
 
 #include "editor/app_state.h"
 #include "platform/common_dialog.h"
+#include "platform/fatal_error.h"
 #include "platform/tool_bar.h"
 
 class CartoonBox;
@@ -33,10 +34,12 @@ class MainWindow : public QWidget {
   StatusBar& Status() { return *statusBar_; }
   QWidget& SettingsPanel() { return *settingsPanel_; }
   CommonDialog& Dialog() { return dialog_; }
-  // A control of the form by its objectName.
+  // A control of the form by its objectName; a name the form lacks is a fatal error.
   template <typename Control = QWidget>
   Control& Unit(const char* name) {
-    return *findChild<Control*>(QString::fromUtf8(name));
+    Control* control = findChild<Control*>(QString::fromUtf8(name));
+    if (!control) FatalError(std::string("the form has no control ") + name);
+    return *control;
   }
 
   // Tool box.
@@ -138,6 +141,7 @@ class MainWindow : public QWidget {
   ToolBarView* fileToolBarView_ = nullptr;
   CartoonBox* board_ = nullptr;
   QWidget* settingsPanel_ = nullptr;
+  QLabel* shownName_ = nullptr;  // 显示名称, written on every redraw in settings mode
   StatusBar* statusBar_ = nullptr;
   CommonDialog dialog_;  // 通用对话框1
   std::unique_ptr<AppState> state_;

@@ -66,7 +66,7 @@ void MainWindow::ShowComponentInfo(Component& component) {
     SetUnitVisible(*settingsPanel_, true);
     UnitMove(*settingsPanel_, std::nullopt, 55);
     UnitMove(*settingsPanel_, 100);
-    SetUnitCaption(Unit("显示名称"), component.GetName());
+    SetUnitCaption(*shownName_, component.GetName());
   } else {
     SetUnitVisible(*settingsPanel_, false);
   }

@@ -20,8 +20,8 @@ int AnswerAtOnce(const MessageBoxCall& call) {
   return kAnswerCancel;
 }
 
-// Lives as long as the process, like the program's own window: deleting it
-// at exit would come after Qt has taken apart what a closing window needs.
+// Lives as long as the process: libFuzzer ends it by exit(), and deleting the
+// window then would come after Qt has taken apart what a closing window needs.
 MainWindow* roadWindow = nullptr;
 
 }  // namespace
@@ -41,8 +41,9 @@ bool DriveDocument(const Bytes& document) {
   const bool loaded = window.LoadDocument(document);
   // The paint the screen gets after the redraw.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  if (const std::string broken = BrokenInvariant(window.State()); !broken.empty()) {
-    std::fprintf(stderr, "broken invariant: %s\n", broken.c_str());
+  if (const std::vector<std::string> faults = CircuitFaults(window.State()); !faults.empty()) {
+    for (const std::string& fault : faults)
+      std::fprintf(stderr, "broken invariant: %s\n", fault.c_str());
     std::abort();
   }
   return loaded;

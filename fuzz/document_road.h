@@ -13,6 +13,7 @@ class MainWindow;
 // fuzzer records the input.
 MainWindow& RoadWindow();
 
-// False when the document is damaged and nothing was loaded. Aborts when the
-// loaded circuit breaks the bookkeeping its lists and the board must keep.
+// False when the document is damaged and nothing was loaded. Aborts, naming
+// every fault, when the loaded circuit breaks what every circuit must keep
+// (circuit_invariants.h).
 bool DriveDocument(const Bytes& document);

@@ -10,6 +10,7 @@
 
 #include "editor/documents.h"
 #include "editor/records.h"
+#include "model/components/kind.h"
 #include "tools/large_circuits.h"
 #include "tools/log_builder.h"
 
@@ -20,8 +21,8 @@ constexpr int32_t kLeast = std::numeric_limits<int32_t>::min();
 
 LogBuilder LitBulb() {
   LogBuilder log;
-  const int32_t source = log.Place("电源", 60, 200);
-  const int32_t bulb = log.Place("灯泡", 360, 200);
+  const int32_t source = log.Place(kind::kPowerSource, 60, 200);
+  const int32_t bulb = log.Place(kind::kBulb, 360, 200);
   log.Wire(source, 1, bulb, 1);
   log.Wire(source, 2, bulb, 2);
   return log;
@@ -30,12 +31,12 @@ LogBuilder LitBulb() {
 // A switch, an ammeter, a resistor and a bulb in series, a voltmeter across the bulb.
 LogBuilder SeriesWithMeters() {
   LogBuilder log;
-  const int32_t source = log.Place("电源", 40, 300);
-  const int32_t closer = log.Place("开关", 200, 120);
-  const int32_t ammeter = log.Place("电流表", 380, 120);
-  const int32_t resistor = log.Place("电阻", 560, 200);
-  const int32_t bulb = log.Place("灯泡", 380, 400);
-  const int32_t voltmeter = log.Place("电压表", 380, 520);
+  const int32_t source = log.Place(kind::kPowerSource, 40, 300);
+  const int32_t closer = log.Place(kind::kSwitch, 200, 120);
+  const int32_t ammeter = log.Place(kind::kAmmeter, 380, 120);
+  const int32_t resistor = log.Place(kind::kResistor, 560, 200);
+  const int32_t bulb = log.Place(kind::kBulb, 380, 400);
+  const int32_t voltmeter = log.Place(kind::kVoltmeter, 380, 520);
   log.Wire(source, 1, closer, 1);
   log.Wire(closer, 2, ammeter, 1);
   log.Wire(ammeter, 2, resistor, 1);
@@ -49,10 +50,10 @@ LogBuilder SeriesWithMeters() {
 // A rheostat, a motor and a bell on parallel branches, moved and rerouted.
 LogBuilder MotorRheostatBell() {
   LogBuilder log;
-  const int32_t source = log.Place("电源", 40, 240);
-  const int32_t rheostat = log.Place("变阻器", 220, 60);
-  const int32_t motor = log.Place("电机", 260, 260);
-  const int32_t bell = log.Place("电铃", 260, 420);
+  const int32_t source = log.Place(kind::kPowerSource, 40, 240);
+  const int32_t rheostat = log.Place(kind::kRheostat, 220, 60);
+  const int32_t motor = log.Place(kind::kMotor, 260, 260);
+  const int32_t bell = log.Place(kind::kBell, 260, 420);
   const int32_t feed = log.Wire(source, 1, rheostat, 1);
   log.Wire(rheostat, 2, motor, 1);
   log.Wire(rheostat, 2, bell, 1);
@@ -70,16 +71,16 @@ LogBuilder MotorRheostatBell() {
 // Wires and components deleted and made again: ids keep counting on.
 LogBuilder Deletions() {
   LogBuilder log;
-  const int32_t source = log.Place("电源", 60, 200);
-  const int32_t first = log.Place("灯泡", 300, 120);
-  const int32_t second = log.Place("灯泡", 300, 320);
+  const int32_t source = log.Place(kind::kPowerSource, 60, 200);
+  const int32_t first = log.Place(kind::kBulb, 300, 120);
+  const int32_t second = log.Place(kind::kBulb, 300, 320);
   log.Wire(source, 1, first, 1);
   const int32_t shared = log.Wire(first, 2, second, 1);
   log.Wire(second, 2, source, 2);
   log.Wire(first, 1, second, 1);
   log.DeleteWire(shared);
   log.DeleteComponent(first);
-  const int32_t resistor = log.Place("电阻", 500, 200);
+  const int32_t resistor = log.Place(kind::kResistor, 500, 200);
   log.Wire(source, 1, resistor, 1);
   log.Wire(resistor, 2, second, 1);
   log.DeleteWire(shared);  // gone already
@@ -91,11 +92,11 @@ LogBuilder Deletions() {
 // negative source, a rheostat at 0 ohm, ratings set twice.
 LogBuilder Ratings() {
   LogBuilder log;
-  const int32_t source = log.Place("电源", 40, 240);
-  const int32_t resistor = log.Place("电阻", 220, 80);
-  const int32_t bulb = log.Place("灯泡", 420, 80);
-  const int32_t motor = log.Place("电机", 420, 300);
-  const int32_t rheostat = log.Place("变阻器", 200, 420);
+  const int32_t source = log.Place(kind::kPowerSource, 40, 240);
+  const int32_t resistor = log.Place(kind::kResistor, 220, 80);
+  const int32_t bulb = log.Place(kind::kBulb, 420, 80);
+  const int32_t motor = log.Place(kind::kMotor, 420, 300);
+  const int32_t rheostat = log.Place(kind::kRheostat, 200, 420);
   log.Wire(source, 1, resistor, 1);
   log.Wire(resistor, 2, bulb, 1);
   log.Wire(bulb, 2, motor, 1);
@@ -114,10 +115,10 @@ LogBuilder Ratings() {
 // A source shorted through an ammeter, a bell and a switch across a bulb.
 LogBuilder ShortCircuit() {
   LogBuilder log;
-  const int32_t source = log.Place("电源", 60, 200);
-  const int32_t ammeter = log.Place("电流表", 300, 100);
-  const int32_t bell = log.Place("电铃", 300, 300);
-  const int32_t closer = log.Place("开关", 500, 300);
+  const int32_t source = log.Place(kind::kPowerSource, 60, 200);
+  const int32_t ammeter = log.Place(kind::kAmmeter, 300, 100);
+  const int32_t bell = log.Place(kind::kBell, 300, 300);
+  const int32_t closer = log.Place(kind::kSwitch, 500, 300);
   log.Wire(source, 1, ammeter, 1);
   log.Wire(ammeter, 2, source, 2);
   log.Wire(source, 1, bell, 1);
@@ -130,9 +131,9 @@ LogBuilder ShortCircuit() {
 Bytes BlankAndEmptyRecords() {
   LogBuilder log;
   log.Add(kBlankRecord);
-  const int32_t source = log.Place("电源", 60, 200);
+  const int32_t source = log.Place(kind::kPowerSource, 60, 200);
   log.Add(Bytes());
-  const int32_t bulb = log.Place("灯泡", 360, 200);
+  const int32_t bulb = log.Place(kind::kBulb, 360, 200);
   log.Add(kBlankRecord);
   log.Wire(source, 1, bulb, 1);
   log.Wire(source, 2, bulb, 2);
@@ -142,10 +143,10 @@ Bytes BlankAndEmptyRecords() {
 // Bodies, moves and bend handles at the ends of the int32 range.
 LogBuilder Int32Limits() {
   LogBuilder log;
-  const int32_t source = log.Place("电源", kMost, kMost);
-  const int32_t bulb = log.Place("灯泡", kLeast, kLeast);
-  const int32_t rheostat = log.Place("变阻器", kMost, kLeast);
-  const int32_t motor = log.Place("电机", 0, 0);
+  const int32_t source = log.Place(kind::kPowerSource, kMost, kMost);
+  const int32_t bulb = log.Place(kind::kBulb, kLeast, kLeast);
+  const int32_t rheostat = log.Place(kind::kRheostat, kMost, kLeast);
+  const int32_t motor = log.Place(kind::kMotor, 0, 0);
   const int32_t wire = log.Wire(source, 1, bulb, 1);
   log.Wire(source, 2, bulb, 2);
   log.Wire(rheostat, 1, motor, 2);
@@ -159,14 +160,12 @@ LogBuilder Int32Limits() {
 
 // Five rows of nine kinds, each row in series, neighbouring rows joined.
 LogBuilder Grid() {
-  static constexpr const char* kWords[] = {"电源", "灯泡", "开关",   "电流表", "电压表",
-                                           "电阻", "电机", "变阻器", "电铃"};
   LogBuilder log;
   constexpr int kRows = 5;
   constexpr int kColumns = 9;
   for (int row = 0; row < kRows; ++row)
     for (int column = 0; column < kColumns; ++column)
-      log.Place(kWords[(row + column) % kColumns], 20 + 110 * column, 20 + 120 * row);
+      log.Place(kind::kWords[(row + column) % kColumns], 20 + 110 * column, 20 + 120 * row);
   for (int row = 0; row < kRows; ++row) {
     const int32_t first = row * kColumns + 1;
     for (int column = 0; column + 1 < kColumns; ++column)
@@ -181,9 +180,9 @@ LogBuilder Grid() {
 // components and with no pairing, handle 3, short records, missing ids.
 Bytes OddRecords() {
   LogBuilder log;
-  const int32_t source = log.Place("电源", 60, 200);
+  const int32_t source = log.Place(kind::kPowerSource, 60, 200);
   log.Place("电话", 100, 100);  // no such kind: takes id 2 all the same
-  const int32_t bulb = log.Place("灯泡", 360, 200);
+  const int32_t bulb = log.Place(kind::kBulb, 360, 200);
   log.Add(AddWireRecord(1, source, 99));
   log.Add(AddWireRecord(2, bulb, bulb));
   log.Add(AddWireRecord(0, source, bulb));

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QWidget>
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -27,8 +26,4 @@ void RunRegisteredCleanup() {
 
 void WindowDestroy(QWidget& window) { window.hide(); }
 
-void EndProgram(int code) {
-  RunRegisteredCleanup();
-  QCoreApplication::exit(code);
-  std::exit(code);
-}
+void EndProgram(int code) { QCoreApplication::exit(code); }

@@ -1,6 +1,6 @@
 #pragma once
 // The end of the program: the clean-up registered at start runs once, on
-// whichever road the program ends.
+// whichever road the program ends, as main() returns from the event loop.
 #include <functional>
 
 class QWidget;
@@ -14,5 +14,7 @@ void RunRegisteredCleanup();
 // raised); it does not wait for anything.
 void WindowDestroy(QWidget& window);
 
-// Runs the clean-up and ends the process with the code.
-[[noreturn]] void EndProgram(int code);
+// Ends the event loop with the code, as the last window's closing does: the
+// program's main() returns from it, running the clean-up on the way, while its
+// window and application are still whole. Returns to the caller at once.
+void EndProgram(int code);

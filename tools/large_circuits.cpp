@@ -4,13 +4,13 @@
 #include <unordered_set>
 #include <vector>
 
+#include "model/components/kind.h"
+
 namespace {
 
 constexpr int kRowLength = 30;
 constexpr int kPitchX = 110;
 constexpr int kPitchY = 130;
-constexpr const char* kKindWords[] = {"电源", "灯泡", "开关",   "电流表", "电压表",
-                                      "电阻", "电机", "变阻器", "电铃"};
 
 // The nodes the wires make, by terminal: slot 2 * (id - 1) + terminal - 1.
 class Nodes {
@@ -50,7 +50,8 @@ class RowBuilder {
       const int32_t id = placed_ + 1;
       const int column = (id - 1) % kRowLength;
       const int row = (id - 1) / kRowLength;
-      placed_ = log_.Place(kKindWords[(id - 1) % 9], 20 + kPitchX * column, 20 + kPitchY * row);
+      placed_ = log_.Place(kind::kWords[(id - 1) % kind::kWords.size()], 20 + kPitchX * column,
+                           20 + kPitchY * row);
       if (column > 0) Wire(id - 1, 2, id, 1);
     }
     return first;

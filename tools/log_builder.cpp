@@ -4,9 +4,9 @@
 #include "editor/records.h"
 #include "platform/fatal_error.h"
 
-int32_t LogBuilder::Place(const std::string& kindWord, int32_t x, int32_t y) {
+int32_t LogBuilder::Place(std::string_view kindWord, int32_t x, int32_t y) {
   ++components_;
-  Add(AddComponentRecord(x, y, kindWord + std::to_string(components_)));
+  Add(AddComponentRecord(x, y, std::string(kindWord) + std::to_string(components_)));
   return components_;
 }
 

@@ -3,6 +3,7 @@
 // and the benchmarks: ids are handed out in creation order.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "model/circuit/list.h"
 #include "platform/bytes.h"
@@ -10,7 +11,7 @@
 class LogBuilder {
  public:
   // Answers the new component's id.
-  int32_t Place(const std::string& kindWord, int32_t x, int32_t y);
+  int32_t Place(std::string_view kindWord, int32_t x, int32_t y);
   // Terminal ta of component a to terminal tb of component b; answers the wire's id.
   int32_t Wire(int32_t a, int ta, int32_t b, int tb);
   void Move(int32_t component, int32_t x, int32_t y);

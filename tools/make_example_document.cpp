@@ -9,10 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor/documents.h"
 #include "editor/records.h"
+#include "model/components/kind.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -32,8 +34,8 @@ enum Id : int32_t {
 };
 
 struct Placed {
-  const char* word;  // the kind word that begins the name
-  int32_t x, y;      // the body's top-left
+  std::string_view word;  // the kind word that begins the name
+  int32_t x, y;           // the body's top-left
 };
 
 // Which terminal of A (where the drag starts) meets which of B.
@@ -49,9 +51,9 @@ struct Joined {
 // reading keeps clear of the other bodies.
 // clang-format off
 const Placed kComponents[] = {
-    {"电源", 40, 510},    {"开关", 400, 484},   {"电铃", 685, 375},
-    {"电流表", 530, 187}, {"电阻", 424, 365},   {"电机", 354, 316},
-    {"灯泡", 70, 338},    {"电压表", 58, 100},  {"变阻器", 129, 412},
+    {kind::kPowerSource, 40, 510}, {kind::kSwitch, 400, 484},   {kind::kBell, 685, 375},
+    {kind::kAmmeter, 530, 187},    {kind::kResistor, 424, 365}, {kind::kMotor, 354, 316},
+    {kind::kBulb, 70, 338},        {kind::kVoltmeter, 58, 100}, {kind::kRheostat, 129, 412},
 };
 
 const Joined kWires[] = {
@@ -73,7 +75,8 @@ std::vector<Bytes> ExampleRecords() {
   std::vector<Bytes> records;
   int32_t id = 0;
   for (const Placed& placed : kComponents)
-    records.push_back(AddComponentRecord(placed.x, placed.y, placed.word + ToText(++id)));
+    records.push_back(
+        AddComponentRecord(placed.x, placed.y, std::string(placed.word) + ToText(++id)));
   // Rated voltage, rated resistance and maximum current, as the settings panel logs them.
   records.push_back(SetRatingsRecord(12, 0.05f, 5, kSource));
   records.push_back(SetRatingsRecord(3, 1e10f, 0, kVoltmeter));

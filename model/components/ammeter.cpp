@@ -2,6 +2,7 @@
 
 #include "assets/assets.h"
 #include "model/components/electrical.h"
+#include "model/components/kind.h"
 #include "platform/text.h"
 
 std::unique_ptr<Component> Ammeter::Clone() const {
@@ -13,7 +14,7 @@ void Ammeter::Place(int32_t x, int32_t y) {
   ratedResistance = 0.2f;
   resistance = 0.2f;
   maxCurrent = 0.6f;
-  SetName("电流表" + ToText(id));
+  SetName(std::string(kind::kAmmeter) + ToText(id));
   ShowRange(maxCurrent, "A");
 }
 

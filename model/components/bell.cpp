@@ -4,6 +4,7 @@
 
 #include "assets/assets.h"
 #include "model/components/electrical.h"
+#include "model/components/kind.h"
 #include "model/components/placement.h"
 #include "platform/board_operations.h"
 #include "platform/sound.h"
@@ -28,7 +29,7 @@ void Bell::Place(int32_t x, int32_t y) {
   ratedVoltage = 6;
   resistance = ratedResistance;
   maxCurrent = 0.5f;
-  SetName("电铃" + ToText(id));
+  SetName(std::string(kind::kBell) + ToText(id));
 }
 
 // Rings once per refresh inside its window, so every redraw restarts the ring.

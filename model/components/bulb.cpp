@@ -4,6 +4,7 @@
 
 #include "assets/assets.h"
 #include "model/components/electrical.h"
+#include "model/components/kind.h"
 #include "model/components/placement.h"
 #include "platform/board_operations.h"
 #include "platform/text.h"
@@ -37,7 +38,7 @@ void Bulb::Place(int32_t x, int32_t y) {
   ratedVoltage = 2.5f;
   resistance = ratedResistance;
   maxCurrent = 0.7f;
-  SetName("灯泡" + ToText(id));
+  SetName(std::string(kind::kBulb) + ToText(id));
 }
 
 void Bulb::Refresh() {

@@ -5,6 +5,7 @@
 
 #include "assets/assets.h"
 #include "model/components/electrical.h"
+#include "model/components/kind.h"
 #include "model/components/placement.h"
 #include "platform/board_operations.h"
 #include "platform/text.h"
@@ -40,7 +41,7 @@ void Motor::Place(int32_t x, int32_t y) {
   ratedVoltage = 6;
   resistance = ratedResistance;
   maxCurrent = 1;
-  SetName("电机" + ToText(id));
+  SetName(std::string(kind::kMotor) + ToText(id));
 }
 
 // Turns while maxCurrent / 8 <= |current| < maxCurrent; exactly at the maximum the rotor

@@ -1,6 +1,7 @@
 #include "model/components/power_source.h"
 
 #include "assets/assets.h"
+#include "model/components/kind.h"
 #include "model/components/placement.h"
 #include "platform/board_operations.h"
 #include "platform/text.h"
@@ -24,7 +25,7 @@ void PowerSource::Place(int32_t x, int32_t y) {
   potential1 = ratedVoltage;  // an unwired source shows its rated voltage across it
   resistance = ratedResistance;
   maxCurrent = 5;
-  SetName("电源" + ToText(id));
+  SetName(std::string(kind::kPowerSource) + ToText(id));
 }
 
 // The current and the short-circuit flag are the solver's; only the picture is shown.

@@ -4,6 +4,7 @@
 
 #include "assets/assets.h"
 #include "model/components/electrical.h"
+#include "model/components/kind.h"
 #include "model/components/placement.h"
 #include "platform/board_operations.h"
 #include "platform/sound.h"
@@ -27,7 +28,7 @@ void Resistor::Place(int32_t x, int32_t y) {
   ratedVoltage = 2.5f;
   resistance = ratedResistance;
   maxCurrent = 0.5f;
-  SetName("电阻" + ToText(id));
+  SetName(std::string(kind::kResistor) + ToText(id));
 }
 
 // Nothing records an overload: every refresh above the maximum glows and sounds again,

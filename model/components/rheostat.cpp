@@ -4,6 +4,7 @@
 
 #include "assets/assets.h"
 #include "model/components/electrical.h"
+#include "model/components/kind.h"
 #include "model/components/placement.h"
 #include "platform/board_operations.h"
 #include "platform/text.h"
@@ -36,7 +37,7 @@ void Rheostat::Place(int32_t x, int32_t y) {
   ratedResistance = 200;
   resistance = ratedResistance;
   maxCurrent = 0.5f;
-  SetName("变阻器" + ToText(id));
+  SetName(std::string(kind::kRheostat) + ToText(id));
 }
 
 void Rheostat::TakeResistanceFromSlider() {

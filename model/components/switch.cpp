@@ -2,6 +2,7 @@
 
 #include "assets/assets.h"
 #include "model/components/electrical.h"
+#include "model/components/kind.h"
 #include "model/components/placement.h"
 #include "platform/board_operations.h"
 #include "platform/text.h"
@@ -25,7 +26,7 @@ void Switch::Place(int32_t x, int32_t y) {
   ratedResistance = 0.1f;
   resistance = ratedResistance;
   maxCurrent = 5;
-  SetName("开关" + ToText(id));
+  SetName(std::string(kind::kSwitch) + ToText(id));
 }
 
 void Switch::Refresh() {

@@ -1,6 +1,7 @@
 #include "model/components/voltmeter.h"
 
 #include "assets/assets.h"
+#include "model/components/kind.h"
 #include "platform/text.h"
 
 std::unique_ptr<Component> Voltmeter::Clone() const {
@@ -12,7 +13,7 @@ void Voltmeter::Place(int32_t x, int32_t y) {
   resistance = 1e10f;
   ratedVoltage = 15;
   ratedResistance = 1e10f;
-  SetName("电压表" + ToText(id));
+  SetName(std::string(kind::kVoltmeter) + ToText(id));
   ShowRange(ratedVoltage, "V");
 }
 

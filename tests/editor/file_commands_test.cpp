@@ -1,5 +1,7 @@
 // The file tool bar's questions and what each answer leads to: New, Open, the close box and
 // 退出 never drop a modified circuit unless the user said so; 说明书 and 关于.
+#include <QApplication>
+#include <QTimer>
 #include <QUrl>
 #include <optional>
 #include <string>
@@ -258,21 +260,31 @@ TEST_F(FileCommandsTest, TheCloseBoxAsksTheWebQuestionThenTheSaveQuestion) {
             Document({litBulb[0], litBulb[1], litBulb[2], litBulb[3]}));
 }
 
-// 退出 shares the close box's questions; where they let the program end, it ends at once
-// with exit code 0.
-using ExitDeathTest = FileCommandsTest;
-
-TEST_F(ExitDeathTest, ExitEndsTheProcessWithCodeZeroUnlessCancelled) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
+// 退出 shares the close box's questions; where they let the program end, the window goes and
+// the event loop ends with code 0, so main() returns as it does after the close box.
+TEST_F(FileCommandsTest, ExitEndsTheEventLoopWithCodeZeroUnlessCancelled) {
+  // The code the loop ends with when 退出 is its first event; -1 when the program goes on.
+  const auto loopEndAfterExit = [this] {
+    QObject scope;
+    QTimer::singleShot(0, &scope, [this] { W().OnFileToolbarClicked(10); });
+    QTimer::singleShot(200, &scope, [] { QCoreApplication::exit(-1); });
+    return QApplication::exec();
+  };
   LoadLitBulb(0);
   answers = {kAnswerCancel};
-  EXPECT_EXIT(W().OnFileToolbarClicked(10), testing::ExitedWithCode(0), "");
+  EXPECT_EQ(loopEndAfterExit(), 0);
+  EXPECT_FALSE(W().isVisible());
+
+  W().show();
   LoadLitBulb(1);
   answers = {kAnswerCancel, kAnswerNo};
-  EXPECT_EXIT(W().OnFileToolbarClicked(10), testing::ExitedWithCode(0), "");
+  EXPECT_EQ(loopEndAfterExit(), 0);
+  EXPECT_FALSE(W().isVisible());
 
+  W().show();
+  LoadLitBulb(1);
   answers = {kAnswerNo, kAnswerCancel};
-  W().OnFileToolbarClicked(10);
+  EXPECT_EQ(loopEndAfterExit(), -1);
   EXPECT_EQ(Texts(), (std::vector<std::string>{kWebQuestion, kSaveQuestion}));
   EXPECT_EQ(opened, std::vector<std::string>{QUORVANE_SHOP_PAGE});
   EXPECT_TRUE(W().isVisible());

@@ -1,5 +1,6 @@
 // Thousands of random gestures on the real window, over fixed seeds. After each one the
-// circuit must be sound: nodes follow the wires, a replay of the log in force on a fresh
+// circuit must be sound: its lists, board objects and nodes keep what every circuit
+// keeps (fuzz/circuit_invariants.h), a replay of the log in force on a fresh
 // board rebuilds the same circuit, the readings are numbers wherever the ratings are, an
 // edit marks the document modified, and a document just saved reads back as the same
 // circuit. A failure prints the script of gestures that led to it.
@@ -10,8 +11,8 @@
 #include "assets/assets.h"
 #include "editor/documents.h"
 #include "editor/replay.h"
+#include "fuzz/circuit_invariants.h"
 #include "tests/editor/circuit_description.h"
-#include "tests/editor/circuit_invariants.h"
 #include "tests/editor/gesture_fixture.h"
 
 namespace {
@@ -31,7 +32,7 @@ class RandomGestureTest : public GestureTest, public ::testing::WithParamInterfa
   }
 
   std::vector<std::string> Faults(std::string_view gesture, int32_t logCountBefore) {
-    std::vector<std::string> faults = NodeFaults(S());
+    std::vector<std::string> faults = CircuitFaults(S());
     Append(faults, ReadingFaults(S()));
     if (S().gLogCount < 0 || S().gLogCount > S().gLog.Count())
       faults.push_back("gLogCount " + std::to_string(S().gLogCount) + " of " +

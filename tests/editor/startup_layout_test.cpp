@@ -1,12 +1,13 @@
 // Start-up and layout: the state a start leaves, the board and the panel laid
-// out from the window's size at start, maximised and restored, and the close
-// box's web question.
+// out from the window's size at start, maximised and restored, the close box's
+// web question, and the order the window's parts go in.
 #include <QGuiApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
 
 #include "platform/status_bar.h"
+#include "platform/tool_bar_view.h"
 #include "platform/unit.h"
 #include "window_fixture.h"
 
@@ -118,6 +119,17 @@ TEST_F(LayoutTest, ADoubleClickOnTheWindowChangesNothing) {
   EXPECT_EQ(S().gModified, modified);
   EXPECT_EQ(S().gComponents.Count(), 1);
   EXPECT_TRUE(messages.empty());
+}
+
+// The file tool bar's view lets go of its bar as it goes, so it must go while the bar, a
+// member of the window, still stands.
+TEST_F(LayoutTest, TheToolBarViewGoesBeforeItsBar) {
+  MainWindow* closing = window.get();
+  std::string barSeen;
+  QObject::connect(&W().Unit<ToolBarView>("工具条_文件操作"), &QObject::destroyed,
+                   [&] { barSeen = closing->FileToolBar().Name(); });
+  window.reset();
+  EXPECT_EQ(barSeen, "工具条_文件操作");
 }
 
 }  // namespace

@@ -37,11 +37,14 @@ TEST(PictureDecoder, UnreadableBytesGiveAnEmptyImage) {
   for (const Bytes& file : cases) EXPECT_TRUE(DecodePicture(file).isNull()) << file.size();
 }
 
-// libjpeg fills a cut-off file's missing rows; what matters is that it returns.
-TEST(PictureDecoder, CutOffJpegStillReturns) {
+// libjpeg fills a cut-off file's missing rows: the picture has the size its header
+// gives, or there is none.
+TEST(PictureDecoder, CutOffJpegGivesAPictureOfTheHeadersSizeOrNone) {
   const Bytes jpeg = SolidPicture(40, 40, Qt::red, "JPG");
-  for (size_t length : {size_t(3), size_t(100), jpeg.size() / 2, jpeg.size() - 2})
-    DecodePicture(jpeg.substr(0, length));
+  for (size_t length : {size_t(3), size_t(100), jpeg.size() / 2, jpeg.size() - 2}) {
+    const QImage image = DecodePicture(jpeg.substr(0, length));
+    EXPECT_TRUE(image.isNull() || image.size() == QSize(40, 40)) << length << " bytes";
+  }
 }
 
 Bytes Overwritten(Bytes file, size_t at, const Bytes& with) {

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTimer>
 #include <QWidget>
-#include <cstdio>
 
 namespace {
 
@@ -15,14 +16,15 @@ TEST(Program, RunsTheRegisteredCleanupOnce) {
   EXPECT_EQ(runs, 1);
 }
 
-TEST(ProgramDeathTest, EndProgramRunsTheCleanupAndExitsWithTheCode) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        RegisterCleanup([] { std::fputs("lists released\n", stderr); });
-        EndProgram(3);
-      },
-      ::testing::ExitedWithCode(3), "lists released");
+// The clean-up is main()'s, once the loop has returned: EndProgram leaves it alone.
+TEST(Program, EndProgramEndsTheEventLoopWithTheCode) {
+  int runs = 0;
+  RegisterCleanup([&] { ++runs; });
+  QTimer::singleShot(0, [] { EndProgram(3); });
+  EXPECT_EQ(QApplication::exec(), 3);
+  EXPECT_EQ(runs, 0);
+  RunRegisteredCleanup();
+  EXPECT_EQ(runs, 1);
 }
 
 TEST(Program, WindowDestroyHidesWithoutACloseRequest) {

@@ -83,8 +83,8 @@ TEST(Gbk, RoundTripsTheEndMarker) {
 
 TEST(Gbk, UnencodableTextAndBadBytesDoNotFail) {
   EXPECT_EQ(EncodeGbk("a😀b"), "a?b");
-  EXPECT_EQ(EncodeGbk("电源"), EncodeGbk("电源"));  // no state carried over
-  EXPECT_EQ(DecodeGbk("ok\x81"), "ok\uFFFD");       // a lead byte without its second byte
+  EXPECT_EQ(EncodeGbk("电源"), "\xB5\xE7\xD4\xB4");  // nothing carried over from the failure
+  EXPECT_EQ(DecodeGbk("ok\x81"), "ok\uFFFD");        // a lead byte without its second byte
 }
 
 }  // namespace

@@ -4,24 +4,28 @@ mouse events (xdotool) and watched through screenshots (xwd).
 A power source and a bulb are placed and wired: the bulb is dark after the
 first wire and lit after the second. A bend handle is dragged, the bulb is
 moved and its wires follow at the release, a switch is wired in, opened with
-a double-click, and the bulb is deleted with its wires.
+a double-click, and the bulb is deleted with its wires. The program is then
+ended through 退出, and started again and ended through the close box: each
+time it must return from its event loop with exit code 0, which under the
+sanitizers means that LeakSanitizer found nothing either.
 
 usage: mouse_road.py PROGRAM SHOTS_DIR   (with DISPLAY set)
 """
+import ctypes
 import os
-import signal
 import struct
 import subprocess
 import sys
 import time
 import zlib
 
-DEADLINE = time.monotonic() + 50
+DEADLINE = time.monotonic() + 70
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "files")
 
 # Where the form puts things, in window client coordinates.
 BOARD = (99, 51)
 NEW_BUTTON = (24, 20)
+EXIT_BUTTON = (239, 20)  # 退出
 RADIOS = {  # centres of the tool-box radio boxes, 77 x 24 each
     "移动": (5 + 5 + 38, 51 + 55 + 12),
     "删除": (5 + 5 + 38, 51 + 79 + 12),
@@ -114,6 +118,36 @@ class Screen:
             out.write(chunk(b"IEND", b""))
 
 
+def request_close(window):
+    """Sends the window the WM_DELETE_WINDOW message a window manager's close box sends."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                               ctypes.c_void_p]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class ClientMessage(ctypes.Structure):  # XClientMessageEvent, padded to an XEvent
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                    ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5),
+                    ("pad", ctypes.c_long * 12)]
+
+    display = x11.XOpenDisplay(None)
+    if not display:
+        fail("cannot open the X display")
+    event = ClientMessage(type=33, window=int(window), format=32,  # 33: ClientMessage
+                          message_type=x11.XInternAtom(display, b"WM_PROTOCOLS", False))
+    event.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", False)
+    x11.XSendEvent(display, int(window), False, 0, ctypes.byref(event))
+    x11.XFlush(display)
+    x11.XCloseDisplay(display)
+
+
 def read_bmp(name):
     """A 24-bit bottom-up BMP as rows of (r, g, b)."""
     with open(os.path.join(ASSETS, name), "rb") as f:
@@ -176,14 +210,45 @@ class Lab:
             xdotool("key", "Return")
         return None
 
-    def end(self):
-        self.process.send_signal(signal.SIGTERM)
+    def answer(self, caption, key):
+        """Answers the message box of that caption with a key, once it shows."""
+        box = wait_for("the box " + caption + " shows",
+                       lambda: visible_window("^" + caption + "$"))
+        xdotool("windowfocus", "--sync", box)
+        xdotool("key", key)
+
+    def wait_for_end(self, how):
+        """The program must end by itself and with exit code 0: a leak report or any other
+        error under the sanitizers gives another code."""
         try:
-            self.process.wait(timeout=5)
+            code = self.process.wait(timeout=max(1, DEADLINE - time.monotonic()))
         except subprocess.TimeoutExpired:
+            self.kill()
+            fail("the program did not end after " + how)
+        if code != 0:
+            fail("the program ended with %d after %s" % (code, how))
+
+    def kill(self):
+        if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
-            fail("the program did not end on SIGTERM")
+
+    def end_through_exit(self):
+        """退出, Cancel to the web question, then No to the save question if it comes."""
+        self.click_client(EXIT_BUTTON)
+        self.answer("访问官网", "Escape")
+        save_question = wait_for("the program ends or asks to save", lambda: (
+            self.process.poll() is not None or visible_window("^询问：$")))
+        if save_question is not True:
+            xdotool("windowfocus", "--sync", save_question)
+            xdotool("key", "n")
+        self.wait_for_end("退出")
+
+    def end_through_close_box(self):
+        """What a window manager's close box sends, then Cancel to the web question."""
+        request_close(self.window)
+        self.answer("访问官网", "Escape")
+        self.wait_for_end("the close box")
 
     # Pointer and buttons, in window client or board coordinates.
     def client_to_screen(self, point):
@@ -329,8 +394,11 @@ def main():
     lab = Lab(program, shots)
     try:
         road(lab)
+        lab.end_through_exit()
+        lab = Lab(program, shots)
+        lab.end_through_close_box()
     finally:
-        lab.end()
+        lab.kill()
     print("mouse road passed")
 
 
