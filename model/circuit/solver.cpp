@@ -111,7 +111,7 @@ void HoldSourceTerminals(CircuitState& state, const Roles& roles, const IdealCon
 }
 
 // Only components with both terminals connected; a terminal on a reference node is left as
-// it is.
+// it is. A part with a terminal on a floating node reads 0 V at both.
 void WriteTerminalPotentials(CircuitState& state, const NodeNetwork& network,
                              const NodePotentials& potentials) {
   const auto volts = [&](int node) {
@@ -122,10 +122,18 @@ void WriteTerminalPotentials(CircuitState& state, const NodeNetwork& network,
   const auto writable = [&](int node) {
     return node >= 0 && !network.Nodes()[static_cast<std::size_t>(node)].isReference;
   };
+  const auto floating = [&](int node) {
+    return node >= 0 && potentials.floating[static_cast<std::size_t>(node)];
+  };
   for (auto& component : state.gComponents) {
     if (component->GetNode1() == 0 || component->GetNode2() == 0) continue;
     const int node1 = network.IndexOf(component->GetNode1());
     const int node2 = network.IndexOf(component->GetNode2());
+    if (floating(node1) || floating(node2)) {
+      component->SetPotential1(0);
+      component->SetPotential2(0);
+      continue;
+    }
     if (writable(node1)) component->SetPotential1(volts(node1));
     if (writable(node2)) component->SetPotential2(volts(node2));
   }
