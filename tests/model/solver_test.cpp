@@ -127,6 +127,11 @@ const SolveCase kCases[] = {
     {"an unconnected source listed first carries nothing",
      {Source(0, 0), Source(1, 2), Bulb(1, 2)},
      {{1, kI, 0}, {2, kI, 0.6}}},
+    // Regression: the source drove 30 A through the ammeter into the other source's
+    // terminal 2, with nothing to bring it back to its own.
+    {"a source whose terminal 2 is not wired drives nothing",
+     {Source(1, 2), Bulb(1, 2), Source(3, 0), Load(kind::kAmmeter, 3, 2, 0.2f)},
+     {{4, kP1, 0}, {4, kI, 0}, {3, kI, 0}, {1, kI, 0.6}, {2, kP1, 6}}},
     // Regression: the box came only from the second solve on, from the marks of the first.
     {"series sources, the first on the other's terminal 2",
      {Source(2, 3), Source(1, 2), Bulb(1, 3)},
