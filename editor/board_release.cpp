@@ -1,12 +1,14 @@
 // The board's release: finished moves and handle drags are logged, delete mode
 // runs, a wire is drawn between the picked terminals, then the circuit is
-// solved and redrawn.
+// solved and redrawn. A release off the board ends the gesture where the board
+// last showed it: its drags are logged there, but it deletes and wires nothing.
 #include "editor/main_window.h"
 #include "editor/operation_log.h"
 #include "editor/records.h"
 #include "model/circuit/nodes.h"
 #include "model/circuit/solver.h"
 #include "model/components/component.h"
+#include "platform/cartoon_box.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -31,6 +33,7 @@ int32_t TerminalNode(const Component& component, int terminal) {
 
 void MainWindow::OnBoardMouseUp(int x, int y, int /*keyState*/) {
   AppState& s = *state_;
+  const bool offTheBoard = board_->ReleasedOffTheBoard();
   s.gButtonDown = 0;
   ResetStatusBar();
 
@@ -58,9 +61,12 @@ void MainWindow::OnBoardMouseUp(int x, int y, int /*keyState*/) {
     }
   }();
 
-  HandleDeleteMode();
+  if (!offTheBoard) HandleDeleteMode();
 
-  if (s.gPickStart != 0 && s.gPickEnd != 0 && s.gPickStart != s.gPickEnd) {
+  if (offTheBoard) {
+    s.gPickStart = 0;
+    s.gPickEnd = 0;
+  } else if (s.gPickStart != 0 && s.gPickEnd != 0 && s.gPickStart != s.gPickEnd) {
     const int count = s.gComponents.Count();
     for (int i = 1; i <= count; ++i) {
       for (int j = 1; j <= count; ++j) {

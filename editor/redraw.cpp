@@ -6,6 +6,7 @@
 #include "editor/tool_buttons.h"
 #include "editor/window_texts.h"
 #include "model/components/component.h"
+#include "model/components/component_text.h"
 #include "platform/board_operations.h"
 #include "platform/cartoon_box.h"
 #include "platform/status_bar.h"
@@ -47,20 +48,15 @@ void MainWindow::RedrawBoard() {
   }
 }
 
-namespace {
-// A reading that no rating makes a number (0 / 0, say) shows as 0, never "nan".
-double Shown(double value) { return std::isnan(value) ? 0.0 : value; }
-}  // namespace
-
 void MainWindow::ShowComponentInfo(Component& component) {
   StatusBar& bar = *statusBar_;
   StatusBarSetPartText(bar, 2, component.GetName());
-  StatusBarSetPartText(bar, 4, ToText(component.GetRatedVoltage()) + "伏");
-  StatusBarSetPartText(bar, 6, ToText(component.GetMaxCurrent()) + "安");
-  StatusBarSetPartText(bar, 8, ToText(component.GetRatedResistance()) + "欧");
+  StatusBarSetPartText(bar, 4, ToText(ShownNumber(component.GetRatedVoltage())) + "伏");
+  StatusBarSetPartText(bar, 6, ToText(ShownNumber(component.GetMaxCurrent())) + "安");
+  StatusBarSetPartText(bar, 8, ToText(ShownNumber(component.GetRatedResistance())) + "欧");
   const double across = double(component.GetPotential1()) - double(component.GetPotential2());
-  StatusBarSetPartText(bar, 10, ToText(RoundValue(Shown(across), 1)) + "伏");
-  StatusBarSetPartText(bar, 12, ToText(RoundValue(Shown(component.GetCurrent()), 2)) + "安");
+  StatusBarSetPartText(bar, 10, ToText(RoundValue(ShownNumber(across), 1)) + "伏");
+  StatusBarSetPartText(bar, 12, ToText(RoundValue(ShownNumber(component.GetCurrent()), 2)) + "安");
   StatusBarSetPartText(bar, 13, texts::kSlogan);
   if (Checked(button::kSettings)) {
     SetUnitVisible(*settingsPanel_, true);

@@ -172,7 +172,11 @@ void EmptyCircuit(AppState& state) {
   state.gNodeSerial = 0;
   state.gComponentSerial = 0;
   state.gWireSerial = 0;
+  // Board ids start again from 1: no mark of a gesture may name a new object.
   state.gHitObject = 0;
+  state.gHitWireHandle = 0;
+  state.gPickStart = 0;
+  state.gPickEnd = 0;
   state.gSelectedComponent = 0;
 }
 

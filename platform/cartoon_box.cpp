@@ -74,6 +74,8 @@ struct CartoonBox::Impl {
   int pressed = 0;
   int lastEntered = 0;
   bool receivesTheMouse = false;  // from a press on the board until all buttons are up
+  QPoint lastReported;            // the point of the last press or move reported
+  bool releasedOffTheBoard = false;
   QTimer rotationTimer;
   QElapsedTimer clock;
 };
@@ -136,6 +138,8 @@ const BoardObject* CartoonBox::FindObject(int id) const { return impl_->objects.
 BoardObject* CartoonBox::FindObject(int id) { return impl_->objects.Find(id); }
 
 int CartoonBox::PressedObject() const { return impl_->pressed; }
+
+bool CartoonBox::ReleasedOffTheBoard() const { return impl_->releasedOffTheBoard; }
 
 // ---- geometry and hit test -------------------------------------------------
 
@@ -371,7 +375,7 @@ void CartoonBox::resizeEvent(QResizeEvent* event) {
 // ---- mouse events ----------------------------------------------------------
 // Handlers may create and destroy objects, so nothing is held across a call.
 // The board does not capture the mouse: Qt keeps sending it the moves and the
-// release of a press made on it, but it reports them only while the cursor is
+// release of a press made on it, but it reports moves only while the cursor is
 // over it, and it reports moves over it during a drag that began elsewhere.
 
 void CartoonBox::mousePressEvent(QMouseEvent* event) {
@@ -379,6 +383,7 @@ void CartoonBox::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const QPoint point = event->position().toPoint();
   impl_->pressed = -1;
+  impl_->lastReported = point;
   if (onLeftButtonDown) onLeftButtonDown(point.x(), point.y(), KeyState(event));
   // Looked up after the handler: a body it placed under the point is pressed.
   const int hit = ObjectAt(point.x(), point.y());
@@ -392,6 +397,7 @@ void CartoonBox::mouseDoubleClickEvent(QMouseEvent* event) {
   impl_->receivesTheMouse = true;
   if (event->button() != Qt::LeftButton) return;
   const QPoint point = event->position().toPoint();
+  impl_->lastReported = point;
   const int hit = ObjectAt(point.x(), point.y());
   impl_->pressed = hit ? hit : -1;
   if (onObjectDoubleClicked) onObjectDoubleClicked(hit);
@@ -399,15 +405,17 @@ void CartoonBox::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void CartoonBox::mouseMoveEvent(QMouseEvent* event) { FollowCursor(event->globalPosition()); }
 
-// A release over another window or control is not the board's: the button
-// counts as up, but no LeftButtonUp is raised.
+// A press on the board ends with one LeftButtonUp wherever the button comes
+// up: over another window or control it is reported where the board last saw
+// the mouse and marked as off the board, so the gesture ends as it was shown.
 void CartoonBox::mouseReleaseEvent(QMouseEvent* event) {
   if (event->buttons() == Qt::NoButton) impl_->receivesTheMouse = false;
   if (event->button() != Qt::LeftButton) return;
-  if (IsUnderCursor(event->globalPosition())) {
-    const QPoint point = event->position().toPoint();
-    if (onLeftButtonUp) onLeftButtonUp(point.x(), point.y(), KeyState(event));
-  }
+  impl_->releasedOffTheBoard = !IsUnderCursor(event->globalPosition());
+  const QPoint point =
+      impl_->releasedOffTheBoard ? impl_->lastReported : event->position().toPoint();
+  if (onLeftButtonUp) onLeftButtonUp(point.x(), point.y(), KeyState(event));
+  impl_->releasedOffTheBoard = false;
   impl_->pressed = 0;
 }
 
@@ -443,6 +451,7 @@ void CartoonBox::FollowCursor(QPointF global) {
 }
 
 void CartoonBox::RaiseMoveEvents(int x, int y) {
+  impl_->lastReported = QPoint(x, y);
   const int hit = ObjectAt(x, y);
   if (impl_->lastEntered != hit) LeaveEnteredObject();
   if (hit != 0 && hit != impl_->lastEntered && FindObject(hit)) {

@@ -83,6 +83,9 @@ class CartoonBox : public QWidget {
   // The object pressed while the left button is down: an id, -1 when the
   // press hit nothing or the object is gone, 0 while the button is up.
   int PressedObject() const;
+  // True during a LeftButtonUp for a press on the board whose button came up
+  // elsewhere; that release is reported at the last point reported over the board.
+  bool ReleasedOffTheBoard() const;
 
   // Drawing properties (Windows colour values, red in the low byte).
   int penWidth = 1;

@@ -215,13 +215,28 @@ def _blade():
     return c
 
 
+def _placed_blade(open_):
+    blade = _blade()
+    return blade.rotated(-SWITCH_OPEN_DEGREES, *SWITCH_PIVOT) if open_ else blade
+
+
+def _shadow(canvas, colour):
+    """The canvas's shape in one flat colour."""
+    shadow = Canvas(canvas.width, canvas.height)
+    shadow.image = Image.new('RGBA', canvas.image.size, colour + (255,))
+    shadow.image.putalpha(canvas.image.getchannel('A'))
+    shadow.draw = ImageDraw.Draw(shadow.image)
+    return shadow
+
+
 def switch(open_):
     c = Canvas(77, 68)
+    # A faint shadow where the blade lies in the other state: the board hits only opaque
+    # pixels, so both places of the blade hold the mouse in both pictures, and a
+    # double-click toggles the switch back from the very spot that toggled it.
+    c.overlay(_shadow(_placed_blade(not open_), mix(METAL_LIGHT, PAPER, 0.5)))
     _switch_base(c)
-    blade = _blade()
-    if open_:
-        blade = blade.rotated(-SWITCH_OPEN_DEGREES, *SWITCH_PIVOT)
-    c.overlay(blade)
+    c.overlay(_placed_blade(open_))
     if not open_:
         # The jaw's front lip over the blade: the tip sits inside the jaw.
         c.shaded_rect((46, 33, 54, 46), [METAL_LIGHT, METAL, METAL_DARK], radius=1.5,

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "model/circuit/floating_nodes.h"
 #include "model/circuit/node_network.h"
 #include "model/circuit/union_find.h"
 
@@ -32,7 +33,8 @@ struct Part {
 
 class PartBuilder {
  public:
-  explicit PartBuilder(const NodeNetwork& network) : network_(network) {
+  PartBuilder(const NodeNetwork& network, const std::vector<bool>& floating)
+      : network_(network), floating_(floating) {
     const auto& nodes = network.Nodes();
     const int count = static_cast<int>(nodes.size());
     UnionFind joined(count);
@@ -62,9 +64,12 @@ class PartBuilder {
   std::vector<Part>& Parts() { return parts_; }
 
  private:
-  // A conductance of exactly 0 (an infinite resistance) joins nothing; one that is not a
-  // number does, so that it spoils its own part alone.
-  static bool Conducts(const Branch& branch) { return branch.conductance != 0; }
+  // A conductance of exactly 0 (an infinite resistance) joins nothing, nor does a branch
+  // to a floating node; one that is not a number does, so that it spoils its own part alone.
+  bool Conducts(const Branch& branch) const {
+    return branch.conductance != 0 && !floating_[static_cast<std::size_t>(branch.node1)] &&
+           !floating_[static_cast<std::size_t>(branch.node2)];
+  }
   bool IsFree(int node) const { return !network_.Nodes()[static_cast<std::size_t>(node)].held; }
 
   void Add(const Branch& branch) {
@@ -94,6 +99,7 @@ class PartBuilder {
   int Local(int node) const { return localIndex_[static_cast<std::size_t>(node)]; }
 
   const NodeNetwork& network_;
+  const std::vector<bool>& floating_;
   std::vector<Part> parts_;
   std::vector<int> partOf_;
   std::vector<int> localIndex_;
@@ -168,7 +174,7 @@ NodePotentials SolveNodePotentials(const NodeNetwork& network) {
   const auto& nodes = network.Nodes();
   NodePotentials result{std::vector<double>(nodes.size(), 0.0),
                         std::vector<double>(nodes.size(), 0.0),
-                        std::vector<bool>(nodes.size(), true)};
+                        std::vector<bool>(nodes.size(), true), FloatingNodes(network)};
   for (std::size_t node = 0; node < nodes.size(); ++node) {
     if (!nodes[node].held) continue;
     if (std::isfinite(nodes[node].volts))
@@ -177,7 +183,10 @@ NodePotentials SolveNodePotentials(const NodeNetwork& network) {
       result.known[node] = false;
   }
 
-  PartBuilder builder(network);
+  for (std::size_t node = 0; node < nodes.size(); ++node)
+    if (result.floating[node]) result.known[node] = false;
+
+  PartBuilder builder(network, result.floating);
   Eigen::VectorXd x;
   Eigen::VectorXd below;
   for (const Part& part : builder.Parts()) {

@@ -1,6 +1,7 @@
 #pragma once
 // Node potentials by an exact sparse solve, each connected part of the free nodes on its
-// own: the held nodes bordering a part move to its right-hand side. Each potential is kept
+// own: the held nodes bordering a part move to its right-hand side. Floating nodes
+// (floating_nodes.h) are left out, with every branch that ends on one. Each potential is kept
 // as a double and a correction below its last digit, so that the difference across a part
 // of tiny resistance, and the current it gives, keeps its digits.
 #include <cstddef>
@@ -15,6 +16,9 @@ struct NodePotentials {
   // potential that is not a finite number, or a singular matrix) and for a held node
   // whose potential is not finite: they read 0 V and carry no current.
   std::vector<bool> known;
+  // The floating nodes, not known either: every part with a terminal on one reads 0 V
+  // across it.
+  std::vector<bool> floating;
 
   double Difference(int node1, int node2) const {
     const auto a = static_cast<std::size_t>(node1);

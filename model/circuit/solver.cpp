@@ -70,7 +70,8 @@ void MarkReferenceNodes(CircuitState& state, const Roles& roles, const IdealCond
 }
 
 // Puts each connected source's rated voltage on every record of its terminal-1 node, the
-// source listed last winning, and tells of every source that cannot drive its node.
+// source listed last winning, and tells of every source that cannot drive its node. A
+// source whose terminal 2 is not wired closes no loop, so it holds nothing.
 void HoldSourceTerminals(CircuitState& state, const Roles& roles, const IdealConductors& ideal) {
   // One entry per group that a source's terminal 1 is on: its first record and what holds it.
   struct Held {
@@ -100,10 +101,11 @@ void HoldSourceTerminals(CircuitState& state, const Roles& roles, const IdealCon
     if (component->GetNode1() == 0) continue;
     Held& entry = *entryOf(component->GetNode1());
     if (entry.record == nullptr) continue;
-    entry.held = true;
-    entry.volts = component->GetRatedVoltage();
     if (entry.record->isReference != 0 || CountsAsZero(component->GetRatedVoltage()))
       ShowMessageBox("出错啦！！！");
+    if (component->GetNode2() == 0) continue;
+    entry.held = true;
+    entry.volts = component->GetRatedVoltage();
   }
   for (NodeRecord& record : state.gNodes)
     if (const Held* entry = entryOf(record.id); entry && entry->held)
@@ -111,7 +113,7 @@ void HoldSourceTerminals(CircuitState& state, const Roles& roles, const IdealCon
 }
 
 // Only components with both terminals connected; a terminal on a reference node is left as
-// it is.
+// it is. A part with a terminal on a floating node reads 0 V at both.
 void WriteTerminalPotentials(CircuitState& state, const NodeNetwork& network,
                              const NodePotentials& potentials) {
   const auto volts = [&](int node) {
@@ -122,10 +124,18 @@ void WriteTerminalPotentials(CircuitState& state, const NodeNetwork& network,
   const auto writable = [&](int node) {
     return node >= 0 && !network.Nodes()[static_cast<std::size_t>(node)].isReference;
   };
+  const auto floating = [&](int node) {
+    return node >= 0 && potentials.floating[static_cast<std::size_t>(node)];
+  };
   for (auto& component : state.gComponents) {
     if (component->GetNode1() == 0 || component->GetNode2() == 0) continue;
     const int node1 = network.IndexOf(component->GetNode1());
     const int node2 = network.IndexOf(component->GetNode2());
+    if (floating(node1) || floating(node2)) {
+      component->SetPotential1(0);
+      component->SetPotential2(0);
+      continue;
+    }
     if (writable(node1)) component->SetPotential1(volts(node1));
     if (writable(node2)) component->SetPotential2(volts(node2));
   }
@@ -149,7 +159,8 @@ std::vector<double> BranchCurrents(const NodeNetwork& network, const NodePotenti
 
 // A short-circuited source carries rated voltage / rated resistance; any other source the
 // current out of its own terminal-1 node through the components other than power sources,
-// shared equally by the sources driving that node; a source that drives no node carries 0.
+// shared equally by the sources driving that node; a source that drives no node, or whose
+// terminal 2 is not wired, carries 0.
 void SourceCurrents(const CircuitState& state, const Roles& roles, const NodeNetwork& network,
                     std::vector<double>& currents) {
   std::vector<double> out(network.Nodes().size(), 0.0);
@@ -162,8 +173,10 @@ void SourceCurrents(const CircuitState& state, const Roles& roles, const NodeNet
   std::vector<int> drivers(network.Nodes().size(), 0);
   for (std::size_t i = 0; i < roles.size(); ++i) {
     if (!IsSource(roles, i)) continue;
-    const int node = network.IndexOf(state.gComponents.Items()[i]->GetNode1());
-    if (node >= 0 && network.IsDriven(node)) drivers[static_cast<std::size_t>(node)] += 1;
+    const Component& source = *state.gComponents.Items()[i];
+    const int node = network.IndexOf(source.GetNode1());
+    if (node >= 0 && network.IsDriven(node) && source.GetNode2() != 0)
+      drivers[static_cast<std::size_t>(node)] += 1;
   }
 
   for (std::size_t i = 0; i < roles.size(); ++i) {
@@ -175,7 +188,7 @@ void SourceCurrents(const CircuitState& state, const Roles& roles, const NodeNet
       continue;
     }
     const int node = network.IndexOf(source.GetNode1());
-    if (node < 0 || !network.IsDriven(node)) continue;
+    if (node < 0 || !network.IsDriven(node) || source.GetNode2() == 0) continue;
     const auto n = static_cast<std::size_t>(node);
     currents[i] = out[n] / drivers[n];
   }

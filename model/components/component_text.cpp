@@ -12,6 +12,7 @@ std::string NameLabelText(const Component& component) {
 
 std::string ReadingText(const Component& component) {
   const double volts = double{component.GetPotential1()} - double{component.GetPotential2()};
-  return ToText(RoundValue(volts, 1)) + "伏" + ToText(RoundValue(component.GetCurrent(), 4)) +
-         "安" + ToText(RoundValue(component.GetResistance(), 1)) + "欧";
+  return ToText(RoundValue(ShownNumber(volts), 1)) + "伏" +
+         ToText(RoundValue(ShownNumber(component.GetCurrent()), 4)) + "安" +
+         ToText(RoundValue(ShownNumber(component.GetResistance()), 1)) + "欧";
 }

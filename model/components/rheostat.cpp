@@ -35,7 +35,7 @@ void Rheostat::Place(int32_t x, int32_t y) {
   slider = CreateBeside(Board(), templates::kSlider, body, kSlider);
   ratedVoltage = 25;
   ratedResistance = 200;
-  resistance = ratedResistance;
+  TakeResistanceFromSlider();
   maxCurrent = 0.5f;
   SetName(std::string(kind::kRheostat) + ToText(id));
 }
@@ -64,11 +64,14 @@ void Rheostat::Refresh() {
 }
 
 // Moving the body brings the slider back to the body's top-left. The slider alone moves
-// along the coil while the mouse is inside the track; y plays no part.
+// along the coil while the mouse is inside the track; y plays no part. Either way the
+// working resistance is the slider's at once, so that no solve sees any other: placing,
+// a move and the replay of both all come before the next solve.
 void Rheostat::MoveTo(int32_t object, int32_t x, int32_t y) {
   if (object != GetSlider()) {
     MoveBodyAndTerminals(object, x, y, kLayout);
     MoveGrabbed(Board(), slider, x, y, kLayout.grip);
+    TakeResistanceFromSlider();
     return;
   }
   const double bodyLeft = BoardGetObjectLeft(Board(), body);

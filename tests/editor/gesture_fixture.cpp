@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -77,6 +78,7 @@ std::string_view GestureTest::RandomGesture() {
       {20, "wire", &GestureTest::DrawWire},
       {7, "bend", &GestureTest::DragBendHandle},
       {4, "slide", &GestureTest::DragSlider},
+      {6, "drag off", &GestureTest::DragOffTheBoard},
       {5, "double-click", &GestureTest::DoubleClickBody},
       {7, "delete", &GestureTest::DeleteSomething},
       {9, "rate", &GestureTest::SetRatingOfBody},
@@ -190,6 +192,42 @@ bool GestureTest::DragSlider() {
   if (!from) return false;
   Note("slider of " + rheostat->GetName());
   DragFromTo(*from, Clamped(*from + QPoint(Uniform(-100, 100), Uniform(-5, 5))));
+  return true;
+}
+
+// A body, a slider, a bend handle or a terminal dragged across the board and let go off
+// it, in whatever mode the tool box is in, or in move or delete mode.
+bool GestureTest::DragOffTheBoard() {
+  Component* component = RandomComponent();
+  if (!component) return false;
+  int object = component->GetBody();
+  std::string what = "body of " + component->GetName();
+  const int roll = Uniform(1, 100);
+  if (roll <= 20 && component->GetSlider() != 0) {
+    object = component->GetSlider();
+    what = "slider of " + component->GetName();
+  } else if (roll <= 40 && RandomWire()) {
+    const ::Wire* wire = RandomWire();
+    const int n = Uniform(1, 2);
+    object = wire->GetHandle(n);
+    what = "bend handle " + std::to_string(n) + " of wire " + std::to_string(wire->GetId());
+  } else if (roll <= 60) {
+    object = Chance(50) ? component->GetTerminal1() : component->GetTerminal2();
+    what = "terminal of " + component->GetName();
+  }
+  const std::optional<QPoint> from = ReachablePointOn(object);
+  if (!from) return false;
+  if (Chance(50)) ChooseTool(Chance(80) ? "单选框_移动" : "单选框_删除");
+  const QPoint via = Near(*from, 150);
+  Note(what + "; press " + Text(*from) + ", move to " + Text(via));
+  const auto onWindow = [&](QPoint boardPoint) { return Board().mapTo(&W(), boardPoint); };
+  QWindow* window = W().windowHandle();
+  QTest::mouseMove(window, onWindow(*from));
+  QTest::mousePress(window, Qt::LeftButton, {}, onWindow(*from));
+  for (int i = 1; i <= 4; ++i) QTest::mouseMove(window, onWindow(*from + (via - *from) * i / 4));
+  const QPoint off = OffTheBoard();
+  QTest::mouseMove(window, off);
+  QTest::mouseRelease(window, Qt::LeftButton, {}, off);
   return true;
 }
 
@@ -342,6 +380,27 @@ void GestureTest::DragFromTo(QPoint from, QPoint to) {
   Note("drag " + Text(from) + " to " + Text(to));
   MoveTo(from);
   Drag(from, to);
+}
+
+QPoint GestureTest::OffTheBoard() {
+  // A window point over the part of the widget the window shows.
+  const auto inside = [&](QWidget& widget, const char* name) {
+    const QRect shown =
+        QRect(widget.mapTo(&W(), QPoint(0, 0)), widget.size()).intersected(W().rect());
+    const QRect area = shown.adjusted(2, 2, -2, -2);
+    const QPoint point(Uniform(area.left(), area.right()), Uniform(area.top(), area.bottom()));
+    Note(std::string("off the board over ") + name + " at window " + Text(point) +
+         ", release there");
+    return point;
+  };
+  const int roll = Uniform(1, 3);
+  if (roll == 1) return inside(W().Unit("图片框2"), "the tool box");
+  if (roll == 2) return inside(W().Status(), "the status bar");
+  // Left of or above the window: Qt Test warns of a point beyond its right or bottom edge.
+  const QPoint outside = Chance(50) ? QPoint(-Uniform(5, 60), Uniform(-60, W().height() - 1))
+                                    : QPoint(Uniform(-60, W().width() - 1), -Uniform(5, 60));
+  Note("outside the window at window " + Text(outside) + ", release there");
+  return outside;
 }
 
 void GestureTest::ClickFileButton(int index, const char* caption) {

@@ -37,6 +37,7 @@ class GestureTest : public WindowTest {
   bool DrawWire();
   bool DragBendHandle();
   bool DragSlider();
+  bool DragOffTheBoard();
   bool DoubleClickBody();
   bool DeleteSomething();
   bool SetRatingOfBody();
@@ -56,6 +57,9 @@ class GestureTest : public WindowTest {
   void ChooseTool(const char* radioName);
   void ClickAt(QPoint at);
   void DragFromTo(QPoint from, QPoint to);
+  // A point of the window off the board, over the tool box, the status bar or outside the
+  // window, written down by its name.
+  QPoint OffTheBoard();
   void ClickFileButton(int index, const char* caption);
   void AnswerSaveQuestion();
   void UseRatingBox();

@@ -1,9 +1,11 @@
-// Thousands of random gestures on the real window, over fixed seeds. After each one the
-// circuit must be sound: its lists, board objects and nodes keep what every circuit
-// keeps (fuzz/circuit_invariants.h), a replay of the log in force on a fresh
-// board rebuilds the same circuit, the readings are numbers wherever the ratings are, an
-// edit marks the document modified, and a document just saved reads back as the same
-// circuit. A failure prints the script of gestures that led to it.
+// Thousands of random gestures on the real window, over fixed seeds, some of them let go
+// off the board. After each one the circuit must be sound: its lists, board objects and
+// nodes keep what every circuit keeps (fuzz/circuit_invariants.h), a replay of the log in
+// force on a fresh board and of the document Save would write both rebuild the same
+// circuit, the readings are numbers wherever the ratings are, the currents the parts show
+// obey Kirchhoff's current law, an edit marks the document modified, no mark of the gesture
+// is left, and a document just saved reads back as the same circuit. A failure prints the
+// script of gestures that led to it.
 #include <QApplication>
 #include <fstream>
 #include <iterator>
@@ -14,6 +16,8 @@
 #include "fuzz/circuit_invariants.h"
 #include "tests/editor/circuit_description.h"
 #include "tests/editor/gesture_fixture.h"
+#include "tests/editor/kirchhoff_check.h"
+#include "tests/editor/saved_document_check.h"
 
 namespace {
 
@@ -34,6 +38,12 @@ class RandomGestureTest : public GestureTest, public ::testing::WithParamInterfa
   std::vector<std::string> Faults(std::string_view gesture, int32_t logCountBefore) {
     std::vector<std::string> faults = CircuitFaults(S());
     Append(faults, ReadingFaults(S()));
+    Append(faults, KirchhoffFaults(S()));
+    if (S().gButtonDown != 0 || S().gHitObject != 0 || S().gHitWireHandle != 0)
+      faults.push_back("the gesture left its marks: gButtonDown " +
+                       std::to_string(S().gButtonDown) + ", gHitObject " +
+                       std::to_string(S().gHitObject) + ", gHitWireHandle " +
+                       std::to_string(S().gHitWireHandle));
     if (S().gLogCount < 0 || S().gLogCount > S().gLog.Count())
       faults.push_back("gLogCount " + std::to_string(S().gLogCount) + " of " +
                        std::to_string(S().gLog.Count()) + " records");
@@ -50,6 +60,11 @@ class RandomGestureTest : public GestureTest, public ::testing::WithParamInterfa
     if (!faults.empty()) return faults;
 
     Append(faults, ReplayFaults("the replay of the log", S().gLog, S().gLogCount));
+    if (const std::optional<List<Bytes>> saved =
+            SavedRecords(S().gLog, S().gLogCount, replayBoard_))
+      Append(faults, ReplayFaults("the document Save would write", *saved, saved->Count()));
+    else
+      faults.push_back("the document Save would write does not parse");
     if (gesture == "save" && S().gModified == 0) {
       std::ifstream file(DocumentPath(), std::ios::binary);
       const std::optional<List<Bytes>> records =

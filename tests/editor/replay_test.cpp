@@ -143,8 +143,12 @@ TEST_F(ReplayTest, AMoveRecordMovesTheRheostatWholeEvenOverItsSlider) {
 TEST_F(ReplayTest, NoRecordInForceLeavesAnEmptyWhiteBoard) {
   BuildLitBulb();
   Board().SetBackColor(0x80);
+  // Board ids start again from 1, so no mark of a gesture may outlive the replay.
   S().gSelectedComponent = 2;
   S().gHitObject = C(2).GetBody();
+  S().gHitWireHandle = S().gWires.At(1)->GetHandle(1);
+  S().gPickStart = C(1).GetTerminal1();
+  S().gPickEnd = C(2).GetTerminal1();
   for (int i = 0; i < 4; ++i) W().OnFileToolbarClicked(6);
   ASSERT_EQ(S().gLogCount, 0);
   EXPECT_TRUE(S().gComponents.Empty());
@@ -156,6 +160,9 @@ TEST_F(ReplayTest, NoRecordInForceLeavesAnEmptyWhiteBoard) {
   EXPECT_EQ(S().gNodeCount + S().gWireCount, 0);
   EXPECT_EQ(S().gSelectedComponent, 0);
   EXPECT_EQ(S().gHitObject, 0);
+  EXPECT_EQ(S().gHitWireHandle, 0);
+  EXPECT_EQ(S().gPickStart, 0);
+  EXPECT_EQ(S().gPickEnd, 0);
 }
 
 }  // namespace

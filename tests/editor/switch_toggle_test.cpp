@@ -29,6 +29,22 @@ TEST_F(WindowTest, DoubleClickOpensAndClosesASwitchInTheCircuit) {
   EXPECT_GT(bulb.GetCurrent(), 0.5f);
 }
 
+// Regression: the raised blade left the closed blade's spot transparent, so a second
+// double-click there fell through to the empty board.
+TEST_F(WindowTest, TheSpotThatToggledASwitchTogglesItBack) {
+  Component& knife = Place("单选框_开关", QPoint(300, 450));
+  const QPoint body = TopLeft(knife.GetBody());
+  const QPoint closedGrip(60, 31), raisedGrip(51, 9);  // the blade's red grip, from the top-left
+  for (QPoint grip : {closedGrip, raisedGrip}) {
+    SCOPED_TRACE(grip.x());
+    for (int toggle = 1; toggle <= 4; ++toggle) {
+      ASSERT_EQ(Board().ObjectAt(body.x() + grip.x(), body.y() + grip.y()), knife.GetBody());
+      DoubleClick(body + grip);
+      EXPECT_EQ(knife.IsOpen(), toggle % 2);
+    }
+  }
+}
+
 TEST_F(WindowTest, DoubleClickElsewhereLeavesTheSwitchAlone) {
   Component& bulb = Place("单选框_电灯", QPoint(450, 240));
   Component& knife = Place("单选框_开关", QPoint(300, 450));

@@ -39,7 +39,7 @@ const PlaceCase kPlaceCases[] = {
     {"电压表", Make<Voltmeter>,   "VoltmeterPicture",   122, 188, 15, 188, 15, 0,   1e10f, 1e10f, 0, 50, 50},
     {"电阻",   Make<Resistor>,    "ResistorPicture",     77, 10,   0, 10,  2.5f, 0.5f, 10, 10, 0, 30, 15},
     {"电机",   Make<Motor>,       "MotorPicture",        45, 59,   4, 60,  6, 1,    10, 10, 0, 20, 40},
-    {"变阻器", Make<Rheostat>,    "RheostatPicture",    208, 6,   55, 56,  25, 0.5f, 200, 200, 0, 70, 40},
+    {"变阻器", Make<Rheostat>,    "RheostatPicture",    208, 6,   55, 56,  25, 0.5f, 106.666664f, 200, 0, 70, 40},
     {"电铃",   Make<Bell>,        "BellPicture",         45, 0,   15, 0,   6, 0.5f, 10, 10, 0, 35, 35},
 };
 // clang-format on

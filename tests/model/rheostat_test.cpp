@@ -13,8 +13,8 @@ class RheostatTest : public BoardFixture {
   Rheostat rheostat{board};
 };
 
-TEST_F(RheostatTest, FirstRefreshTakesResistanceFromPlacedSlider) {
-  EXPECT_EQ(rheostat.GetResistance(), 200) << "solved before any refresh";
+TEST_F(RheostatTest, PlacingTakesResistanceFromThePlacedSlider) {
+  EXPECT_EQ(rheostat.GetResistance(), 106.666664f) << "the first solve comes before any refresh";
   rheostat.Refresh();
   EXPECT_EQ(rheostat.GetResistance(), 106.666664f);
   EXPECT_EQ(Shown(rheostat.GetBody()), "RheostatPicture");
@@ -58,9 +58,7 @@ TEST_F(RheostatTest, MovingTheBodyBringsTheSliderBack) {
   rheostat.MoveTo(rheostat.GetBody(), 400, 300);
   EXPECT_EQ(Position(rheostat.GetBody()), std::make_pair(330, 260));
   EXPECT_EQ(Position(rheostat.GetSlider()), std::make_pair(330, 260));
-  EXPECT_EQ(rheostat.GetResistance(), 2.2222223f) << "recomputed only by the next refresh";
-  rheostat.Refresh();
-  EXPECT_EQ(rheostat.GetResistance(), 106.666664f);
+  EXPECT_EQ(rheostat.GetResistance(), 106.666664f) << "before the next refresh";
 }
 
 TEST_F(RheostatTest, ExactlyAtMaximumLeavesThePicture) {

@@ -85,18 +85,34 @@ Reference Solve(const RandomCircuit& circuit) {
     if (p.ohms == 0) group[Root(group, p.node1)] = Root(group, p.node2);
   const auto groupOf = [&](int32_t node) { return Root(group, node); };
 
+  // A free node whose parts' conductances sum to at most 1e-7 is not solved: it reads 0 V
+  // and every part on it is cut out of the circuit.
+  std::vector<Real> self(static_cast<std::size_t>(n + 1), 0);
+  for (const Part& p : circuit.parts) {
+    if (p.ohms == 0 || groupOf(p.node1) == groupOf(p.node2)) continue;
+    self[groupOf(p.node1)] += 1 / Real{p.ohms};
+    self[groupOf(p.node2)] += 1 / Real{p.ohms};
+  }
+  const auto held = [&](int group) {
+    return group == groupOf(kDriven) || group == groupOf(kGround);
+  };
+  const auto floating = [&](int32_t node) {
+    const int g = groupOf(node);
+    return !held(g) && std::fabs(self[g]) <= Real{1e-7};
+  };
+  const auto cut = [&](const Part& p) { return floating(p.node1) || floating(p.node2); };
+
   std::vector<int> unknown(static_cast<std::size_t>(n + 1), -1);
   int count = 0;
   for (int node = 1; node <= n; ++node)
-    if (groupOf(node) == node && node != groupOf(kDriven) && node != groupOf(kGround))
-      unknown[node] = count++;
+    if (groupOf(node) == node && !held(node) && !floating(node)) unknown[node] = count++;
   std::vector<Real> x(static_cast<std::size_t>(n + 1), 0);
   x[groupOf(kDriven)] = kVolts;
 
   const auto residual = [&] {
     std::vector<Real> r(static_cast<std::size_t>(count), 0);
     for (const Part& p : circuit.parts) {
-      if (p.ohms == 0) continue;
+      if (p.ohms == 0 || cut(p)) continue;
       const int a = groupOf(p.node1);
       const int b = groupOf(p.node2);
       const Real flow = (x[a] - x[b]) / Real{p.ohms};
@@ -108,7 +124,7 @@ Reference Solve(const RandomCircuit& circuit) {
   std::vector<std::vector<Real>> matrix(static_cast<std::size_t>(count),
                                         std::vector<Real>(static_cast<std::size_t>(count), 0));
   for (const Part& p : circuit.parts) {
-    if (p.ohms == 0 || groupOf(p.node1) == groupOf(p.node2)) continue;
+    if (p.ohms == 0 || cut(p) || groupOf(p.node1) == groupOf(p.node2)) continue;
     const int a = unknown[groupOf(p.node1)];
     const int b = unknown[groupOf(p.node2)];
     const Real g = 1 / Real{p.ohms};
@@ -148,7 +164,7 @@ Reference Solve(const RandomCircuit& circuit) {
   std::vector<Real> arriving(static_cast<std::size_t>(n + 1), 0);
   for (std::size_t k = 0; k < circuit.parts.size(); ++k) {
     const Part& p = circuit.parts[k];
-    if (p.ohms == 0) continue;
+    if (p.ohms == 0 || cut(p)) continue;
     const Real current = (ref.volts[p.node1] - ref.volts[p.node2]) / Real{p.ohms};
     ref.currents[k + 1] = current;
     arriving[p.node1] -= current;

@@ -102,10 +102,20 @@ const SolveCase kCases[] = {
      {Source(1, 4), Load(kind::kVoltmeter, 1, 2, 1e10f), Load(kind::kAmmeter, 2, 3, 0.2f),
       Load(kind::kVoltmeter, 3, 4, 1e10f)},
      {{2, kP1, 6}, {2, kP2, 3}, {3, kP1, 3}, {4, kP1, 3}, {4, kP2, 0}, {1, kI, 6 / (2e10 + 0.2)}}},
-    // Regression: a node only voltmeters touched had a zero diagonal, which ended the solve.
+    // A node that only parts of 1e9 ohms and more touch is not solved: what touches it reads
+    // 0 V and 0 A, and the rest is solved without it.
     {"two voltmeters in series beside a bulb",
      {Source(1, 2), Bulb(1, 2), Load(kind::kVoltmeter, 1, 3, 1e10f), Load(kind::kVoltmeter, 3, 2, 1e10f)},
-     {{2, kP1, 6}, {3, kP2, 3}, {4, kP1, 3}, {1, kI, 0.6 + 6 / 2e10}}},
+     {{2, kP1, 6}, {3, kP1, 0}, {3, kP2, 0}, {4, kP1, 0}, {4, kP2, 0}, {1, kI, 0.6}}},
+    // Regression: the voltmeter read 5.45 V, the open switch's share of 6 V.
+    {"a voltmeter in series with an open switch beside a bulb",
+     {Source(1, 2), Bulb(1, 2), Load(kind::kVoltmeter, 1, 3, 1e10f), Worn(kind::kSwitch, 3, 2, 0.1f, 1e9f)},
+     {{3, kP1, 0}, {3, kP2, 0}, {4, kP1, 0}, {4, kP2, 0}, {4, kI, 0}, {2, kP1, 6}, {2, kI, 0.6},
+      {1, kI, 0.6}}},
+    {"a voltmeter across an open switch in a loop with a bulb",
+     {Source(1, 2), Bulb(1, 3), Worn(kind::kSwitch, 3, 2, 0.1f, 1e9f), Load(kind::kVoltmeter, 3, 2, 1e10f)},
+     {{4, kP1, 6 / (1 + 10 * 1.1e-9)}, {4, kP2, 0}, {3, kP1, 6 / (1 + 10 * 1.1e-9)},
+      {1, kI, 6 / (10 + 1 / 1.1e-9)}}},
     // Regression: one node that no conductance touched blanked the whole board.
     {"a stray pair of components elsewhere",
      {Source(1, 2), Bulb(1, 2), Bulb(5, 0), Bulb(5, 0)},
@@ -117,6 +127,11 @@ const SolveCase kCases[] = {
     {"an unconnected source listed first carries nothing",
      {Source(0, 0), Source(1, 2), Bulb(1, 2)},
      {{1, kI, 0}, {2, kI, 0.6}}},
+    // Regression: the source drove 30 A through the ammeter into the other source's
+    // terminal 2, with nothing to bring it back to its own.
+    {"a source whose terminal 2 is not wired drives nothing",
+     {Source(1, 2), Bulb(1, 2), Source(3, 0), Load(kind::kAmmeter, 3, 2, 0.2f)},
+     {{4, kP1, 0}, {4, kI, 0}, {3, kI, 0}, {1, kI, 0.6}, {2, kP1, 6}}},
     // Regression: the box came only from the second solve on, from the marks of the first.
     {"series sources, the first on the other's terminal 2",
      {Source(2, 3), Source(1, 2), Bulb(1, 3)},

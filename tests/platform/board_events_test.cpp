@@ -27,7 +27,9 @@ void Record(CartoonBox& board, Log& log) {
   board.onLeftButtonDown = [&log](int x, int y, int keys) {
     log.push_back(Event("down", x, y, keys));
   };
-  board.onLeftButtonUp = [&log](int x, int y, int keys) { log.push_back(Event("up", x, y, keys)); };
+  board.onLeftButtonUp = [&log, &board](int x, int y, int keys) {
+    log.push_back(Event("up", x, y, keys) + (board.ReleasedOffTheBoard() ? " off" : ""));
+  };
   board.onObjectPressed = [&log](int id) { log.push_back(Event("pressed", id)); };
   board.onObjectDoubleClicked = [&log](int id) { log.push_back(Event("double", id)); };
   board.onObjectEntered = [&log](int id, int pressed) {
@@ -180,7 +182,8 @@ TEST_F(BoardEventsTest, HandlerThatEmptiesTheBoardEndsTheGestureCleanly) {
 
 // The board in a window beside another control, fed the way the window system
 // feeds a window: Qt then gives a press's moves and release to the widget
-// pressed, wherever the cursor goes.
+// pressed, wherever the cursor goes. A press on the board ends in one release,
+// off the board at the last point reported over it.
 class BoardAmongWidgetsTest : public ::testing::Test {
  protected:
   BoardAmongWidgetsTest() : board(new CartoonBox(&window)), control(new QWidget(&window)) {
@@ -212,7 +215,7 @@ class BoardAmongWidgetsTest : public ::testing::Test {
   Log log;
 };
 
-TEST_F(BoardAmongWidgetsTest, ReportsOnlyWhatHappensOverTheBoard) {
+TEST_F(BoardAmongWidgetsTest, ReportsMovesOverTheBoardAndTheReleaseOfItsPress) {
   const QPoint first(110, 110), second(210, 110), empty(50, 50), onControl(450, 50),
       offBoard(300, 350);
   struct Gesture {
@@ -229,8 +232,8 @@ TEST_F(BoardAmongWidgetsTest, ReportsOnlyWhatHappensOverTheBoard) {
          Release(onControl);
          Hover(second);
        },
-       {"enter 1 0", "move 110 110 0", "down 110 110 1", "pressed 1", "leave 1 1", "enter 2 0",
-        "move 210 110 0"}},
+       {"enter 1 0", "move 110 110 0", "down 110 110 1", "pressed 1", "leave 1 1",
+        "up 110 110 0 off", "enter 2 0", "move 210 110 0"}},
       {"drag off the board and back, release off it",
        [&] {
          Press(empty);
@@ -239,7 +242,8 @@ TEST_F(BoardAmongWidgetsTest, ReportsOnlyWhatHappensOverTheBoard) {
          Drag(offBoard);
          Release(offBoard);
        },
-       {"down 50 50 1", "pressed 0", "enter 2 -1", "move 210 110 -1", "leave 2 -1"}},
+       {"down 50 50 1", "pressed 0", "enter 2 -1", "move 210 110 -1", "leave 2 -1",
+        "up 210 110 0 off"}},
       {"press on the control and drag across the board",
        [&] {
          Press(onControl);

@@ -4,10 +4,12 @@ mouse events (xdotool) and watched through screenshots (xwd).
 A power source and a bulb are placed and wired: the bulb is dark after the
 first wire and lit after the second. A bend handle is dragged, the bulb is
 moved and its wires follow at the release, a switch is wired in, opened with
-a double-click, and the bulb is deleted with its wires. The program is then
-ended through 退出, and started again and ended through the close box: each
-time it must return from its event loop with exit code 0, which under the
-sanitizers means that LeakSanitizer found nothing either.
+a double-click, and the bulb is deleted with its wires. A new bulb is dragged
+across the board and let go over the tool box: it stays where the board last
+showed it, and the document saved through the file dialog puts it there. The
+program is then ended through 退出, and started again and ended through the
+close box: each time it must return from its event loop with exit code 0,
+which under the sanitizers means that LeakSanitizer found nothing either.
 
 usage: mouse_road.py PROGRAM SHOTS_DIR   (with DISPLAY set)
 """
@@ -26,6 +28,8 @@ ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "a
 BOARD = (99, 51)
 NEW_BUTTON = (24, 20)
 EXIT_BUTTON = (239, 20)  # 退出
+SAVE_BUTTON = (84, 20)
+OVER_TOOL_BOX = (48, 300)
 RADIOS = {  # centres of the tool-box radio boxes, 77 x 24 each
     "移动": (5 + 5 + 38, 51 + 55 + 12),
     "删除": (5 + 5 + 38, 51 + 79 + 12),
@@ -146,6 +150,19 @@ def request_close(window):
     x11.XSendEvent(display, int(window), False, 0, ctypes.byref(event))
     x11.XFlush(display)
     x11.XCloseDisplay(display)
+
+
+def read_document_moves(path):
+    """The (x, y) of the last move record of each component id in a saved document: its
+    records, each followed by "$$", lie between the first and second "##"."""
+    with open(path, "rb") as f:
+        records = f.read().split(b"##")[1].split(b"$$")
+    moves = {}
+    for record in records:
+        if record[:1] == b"/":
+            x, y, component = struct.unpack("<iii", record[1:13])
+            moves[component] = (x, y)
+    return moves
 
 
 def read_bmp(name):
@@ -295,6 +312,25 @@ class Lab:
     def choose(self, radio):
         self.click_client(RADIOS[radio])
 
+    def other_window(self):
+        """A visible window of the program other than the main one: a dialog or a box."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                str(self.process.pid)], capture_output=True, text=True)
+        others = [w for w in found.stdout.split() if w != self.window]
+        return others[0] if others else None
+
+    def save(self, path):
+        """保存, the path typed into the file dialog, and the box that tells of success."""
+        self.click_client(SAVE_BUTTON)
+        dialog = wait_for("the save dialog shows", self.other_window)
+        xdotool("windowfocus", "--sync", dialog)
+        xdotool("type", "--delay", "20", path)
+        xdotool("key", "Return")
+        box = wait_for("the program tells the document is saved", lambda: visible_window("^信息：$"))
+        xdotool("windowfocus", "--sync", box)
+        xdotool("key", "Return")
+        wait_for("the box closes", lambda: not visible_window("^信息：$"))
+
     # The screen, read with the cursor off the board's objects unless told otherwise.
     def look(self, title, rest=True):
         if rest:
@@ -389,11 +425,36 @@ def road(lab):
                lab.inked(s, (283, 300)))
 
 
+def off_the_board(lab):
+    # Dragged across the board, then straight over the tool box and let go there.
+    lab.choose("电灯")
+    lab.click(BULB_PRESS)  # the fourth component since 新建
+    lab.choose("移动")
+    last = (560, 300)
+    lab.press_and_drag((BULB_BODY[0] + BULB_GLASS[0], BULB_BODY[1] + BULB_GLASS[1]), last)
+    xdotool("mousemove", *lab.client_to_screen(OVER_TOOL_BOX))
+    time.sleep(0.05)
+    lab.release()
+    bulb_at = (last[0] - BULB_GRIP[0], last[1] - BULB_GRIP[1])
+    lab.expect("released_off_the_board", lambda s: lab.bulb(s, bulb_at) == "dark")
+    lab.click(AWAY)  # a plain click on the empty board logs no move
+    lab.expect("clicked_after", lambda s: lab.bulb(s, bulb_at) == "dark")
+
+    path = os.path.join(lab.shots, "off_the_board.sy")
+    lab.save(path)
+    moves = wait_for("the document is written", lambda: os.path.exists(path) and
+                     read_document_moves(path))
+    saved = moves.get(4)
+    if saved != last:
+        fail("the saved document moves the bulb to %s, the screen shows it at %s" % (saved, last))
+
+
 def main():
     program, shots = sys.argv[1], sys.argv[2]
     lab = Lab(program, shots)
     try:
         road(lab)
+        off_the_board(lab)
         lab.end_through_exit()
         lab = Lab(program, shots)
         lab.end_through_close_box()
