@@ -8,8 +8,8 @@
 #include "model/circuit/list.h"
 #include "model/circuit/node_members.h"
 #include "model/circuit/node_record.h"
-#include "model/circuit/wires_at_components.h"
 #include "model/circuit/wire.h"
+#include "model/circuit/wires_at_components.h"
 #include "model/components/component.h"
 
 class CartoonBox;

@@ -6,8 +6,8 @@
 // then changes only the groups its wires were in: the whole regrouping hands every other
 // group its own id back. So the parts of those groups are found by walking their wires,
 // and they take their ids by the whole regrouping's rules, in its order. Terminals are
-// ordered as its slots are, by component id and terminal number: gComponents is in id
-// order, as ids come from the serial and removals keep the order.
+// ordered as its slots are, by component id and terminal number: gComponents and gWires
+// are in id order, as ids come from the serials and removals keep the order.
 #include <algorithm>
 #include <deque>
 #include <optional>
@@ -53,8 +53,9 @@ struct Part {
   bool Wired() const { return !wires.empty(); }
   // The terminal that comes first in slot order.
   const Terminal& First() const {
-    return *std::min_element(terminals.begin(), terminals.end(),
-                             [](const Terminal& a, const Terminal& b) { return a.Order() < b.Order(); });
+    return *std::min_element(
+        terminals.begin(), terminals.end(),
+        [](const Terminal& a, const Terminal& b) { return a.Order() < b.Order(); });
   }
   void Relabel(int32_t node) const {
     for (const Terminal& terminal : terminals) terminal.SetNode(node);
@@ -93,7 +94,9 @@ class PartWalker {
   static bool AtB(const Wire& wire, const Terminal& t) {
     return wire.GetComponentB() == t.component->GetId() && wire.GetTerminalNoB() == t.terminalNo;
   }
-  static bool AtTerminal(const Wire& wire, const Terminal& t) { return AtA(wire, t) || AtB(wire, t); }
+  static bool AtTerminal(const Wire& wire, const Terminal& t) {
+    return AtA(wire, t) || AtB(wire, t);
+  }
   std::optional<Terminal> OtherEnd(const Wire& wire, const Terminal& t) const {
     if (AtA(wire, t)) return EndB(state_, wire);
     if (AtB(wire, t)) return EndA(state_, wire);
@@ -133,14 +136,20 @@ void DropRecord(CircuitState& state, int32_t id) {
   if (position != 0) state.gNodes.Remove(position);
 }
 
+// gWires is in id order, as ids come from the serial: each wire is found by halving.
 void DropWires(CircuitState& state, const std::vector<Wire*>& wires) {
-  for (const Wire* wire : wires) state.wiresAt.Remove(*wire);
-  std::erase_if(state.gWires.Items(), [&wires](const std::unique_ptr<Wire>& listed) {
-    return std::find(wires.begin(), wires.end(), listed.get()) != wires.end();
-  });
+  auto& listed = state.gWires.Items();
+  for (const Wire* wire : wires) {
+    state.wiresAt.Remove(*wire);
+    const auto found = std::lower_bound(
+        listed.begin(), listed.end(), wire->GetId(),
+        [](const std::unique_ptr<Wire>& item, int32_t id) { return item->GetId() < id; });
+    if (found != listed.end() && found->get() == wire) listed.erase(found);
+  }
 }
 
-void Finish(CircuitState& state, const std::vector<Part>& parts, const std::vector<Wire*>& dropped) {
+void Finish(CircuitState& state, const std::vector<Part>& parts,
+            const std::vector<Wire*>& dropped) {
   Unwire(parts);
   FollowWires(state, parts);
   DropWires(state, dropped);
@@ -193,9 +202,8 @@ void DropComponentWiresAndRegroup(CircuitState& state, int32_t componentId,
     if (!end) continue;
     if (std::optional<Part> part = walker.Walk(*end)) parts.push_back(std::move(*part));
   }
-  std::sort(parts.begin(), parts.end(), [](const Part& a, const Part& b) {
-    return a.First().Order() < b.First().Order();
-  });
+  std::sort(parts.begin(), parts.end(),
+            [](const Part& a, const Part& b) { return a.First().Order() < b.First().Order(); });
 
   std::vector<int32_t> claimed;
   std::vector<int32_t> kept;
