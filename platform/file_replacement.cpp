@@ -36,8 +36,7 @@ constexpr int kAttempts = 100;
 
 }  // namespace
 
-FileReplacement::FileReplacement(const std::string& path)
-    : target_(ResolvedTarget(path)), directory_(DirectoryOf(target_)) {
+FileReplacement::FileReplacement(const std::string& path) : target_(ResolvedTarget(path)) {
   struct stat earlier {};
   if (stat(target_.c_str(), &earlier) == 0) {
     if (!S_ISREG(earlier.st_mode)) return;
@@ -45,8 +44,9 @@ FileReplacement::FileReplacement(const std::string& path)
   } else if (errno != ENOENT) {
     return;
   }
-  // An unnamed file vanishes by itself if the process dies before the rename.
-  fd_ = open(directory_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  // An unnamed file in the target's folder (so that the rename stays on one disk)
+  // vanishes by itself if the process dies before the rename.
+  fd_ = open(DirectoryOf(target_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
   if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
     OpenNamedTemporary();
   }

@@ -23,7 +23,6 @@ class FileReplacement {
   bool OpenNamedTemporary();
 
   std::string target_;     // the file itself when the path is a link to it
-  std::string directory_;  // where the temporary file lives, so the rename stays on one disk
   std::string temporary_;  // the temporary file's name once it has one
   int fd_ = -1;
   int permissions_ = -1;  // the earlier file's, -1 for a new file

@@ -223,6 +223,6 @@ void DropComponentWiresAndRegroup(CircuitState& state, int32_t componentId,
     if (claim != 0 && std::find(kept.begin(), kept.end(), claim) == kept.end())
       DropRecord(state, claim);
 
-  Finish(state, parts, std::vector<Wire*>(flagged.begin(), flagged.end()));
+  Finish(state, parts, flagged);
   state.wiresAt.Forget(componentId);
 }
