@@ -51,6 +51,14 @@ def rows(runs):
     run = runs["BM_UndoLongSession"]
     yield ("undo with 10,000 records in force (replay, solve, redraw)", "< 100 ms",
            f"{ms(run):.1f} ms", under(100, ms(run)))
+    small, middle, large = (runs[f"BM_ReplayDeletions/{n}"] for n in (1000, 10000, 100000))
+    yield ("replay of a 10,000-record log of deletions (wires and parts)", "< 100 ms",
+           f"{ms(middle):.1f} ms", under(100, ms(middle)))
+    per = [ms(run) / n * 1e3 for run, n in ((small, 1000), (middle, 10000), (large, 100000))]
+    yield ("replay growth of a log of deletions, 1,000 to 100,000 records", "about linear",
+           f"{ms(small):.2f} ms, {ms(middle):.1f} ms, {ms(large):.0f} ms "
+           f"({per[0]:.2f} -> {per[1]:.2f} -> {per[2]:.2f} us per record)",
+           "met" if per[2] <= 3 * per[0] else "MISSED")
     for what, family in (("solve", "BM_SolveGrowth"), ("redraw", "BM_RedrawGrowth"),
                          ("replay", "BM_ReplayGrowth")):
         measured, verdict = growth(runs, family)

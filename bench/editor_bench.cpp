@@ -1,6 +1,6 @@
 // The editor's costs on large circuits, on the real window: a solve and redraw
-// after an edit, an undo of a long session, and how solve, redraw and replay
-// grow from 100 to 10,000 components.
+// after an edit, an undo of a long session, how solve, redraw and replay grow
+// from 100 to 10,000 components, and how a replay of deletions grows with its log.
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_window.h"
@@ -91,6 +91,24 @@ void BM_ReplayGrowth(benchmark::State& bench) {
   bench.SetComplexityN(bench.range(0));
   PaintPending();
 }
+
+// A replay, and so an undo, of a log full of deletions: each deletion regroups only
+// the nodes its wires met, so the cost grows with the log, not with its square.
+void BM_ReplayDeletions(benchmark::State& bench) {
+  MainWindow& window = BenchWindow();
+  window.LoadLog(DeletionSession(static_cast<int>(bench.range(0))).Records());
+  AppState& s = window.State();
+  for (auto _ : bench) ReplayOperationLog(s, s.gLog);
+  bench.counters["records"] = s.gLogCount;
+  bench.SetComplexityN(bench.range(0));
+  PaintPending();
+}
+BENCHMARK(BM_ReplayDeletions)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oAuto);
 
 // From 100 to 10,000 components; benchmark picks the curve that fits best.
 void Growth(benchmark::internal::Benchmark* bench) {

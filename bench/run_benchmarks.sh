@@ -22,7 +22,7 @@ run() {
     >"$results/$figure.log" 2>&1 || { cat "$results/$figure.log" >&2; exit 1; }
 }
 for figure in BM_SolveAndRedraw BM_PaintAfterRedraw BM_UndoLongSession BM_SolveGrowth \
-              BM_RedrawGrowth BM_ReplayGrowth; do
+              BM_RedrawGrowth BM_ReplayGrowth BM_ReplayDeletions; do
   run editor_bench "$figure"
 done
 run memory_bench BM_ResidentWith1000Components

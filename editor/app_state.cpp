@@ -2,6 +2,8 @@
 
 void AppState::ClearCircuit() {
   nodeMembers.Forget();
+  wiresAt.Clear();
+  mergedWires.clear();
   for (auto& component : gComponents) component->ReleaseMembers();
   gComponents.Clear();
   gNodes.Clear();

@@ -7,6 +7,18 @@
 #include "platform/files.h"
 #include "platform/message_box.h"
 
+namespace {
+
+// The earlier file stays whole until every byte of the new one is in place.
+bool WriteDocument(const std::string& path, const Bytes& document) {
+  const int file = FileOpen(path, kFileCreate);
+  const bool written = file != 0 && FileWriteBytes(file, document) && FileCommit(file);
+  FileClose(file);
+  return written;
+}
+
+}  // namespace
+
 bool MainWindow::SaveDocument() {
   dialog_.DialogType = kSaveDialog;
   dialog_.Filter = texts::kDocumentFilter;
@@ -16,11 +28,8 @@ bool MainWindow::SaveDocument() {
     ShowMessageBox("打开文件失败!", kMbOkExclamation);
     return false;
   }
-  const int file = FileOpen(dialog_.FileName, kFileCreate);
   const Bytes document = DocumentBytes(SerializeOperationLog(*state_));
-  const bool written = file != 0 && FileWriteBytes(file, document);
-  FileClose(file);
-  if (!written) {
+  if (!ReadsBackWhole(*state_, document) || !WriteDocument(dialog_.FileName, document)) {
     ShowMessageBox("保存文件失败!", kMbOkExclamation);
     return false;
   }

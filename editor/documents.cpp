@@ -26,13 +26,17 @@ bool HasKey(char kind) {
          kind == record::kSetRatings;
 }
 
+int RecordsInForce(const AppState& state) {
+  return std::min<int>(state.gLogCount, state.gLog.Count());
+}
+
 }  // namespace
 
 // Only the records in force are the circuit the user sees: the redo tail is
 // neither written nor allowed to blank what is in force.
 Bytes SerializeOperationLog(AppState& state) {
   auto& records = state.gLog.Items();
-  const int inForce = std::min<int>(state.gLogCount, static_cast<int>(records.size()));
+  const int inForce = RecordsInForce(state);
   std::unordered_set<Bytes> seen;  // kind followed by key, met from the back
   for (int i = inForce - 1; i >= 0; --i) {
     Bytes& record = records[static_cast<std::size_t>(i)];
@@ -59,4 +63,14 @@ std::optional<List<Bytes>> ParseDocument(const Bytes& bytes) {
   List<Bytes> records;
   for (Bytes& piece : BytesSplit(pieces[1], "$$")) records.Append(std::move(piece));
   return records;
+}
+
+bool ReadsBackWhole(const AppState& state, const Bytes& document) {
+  const std::optional<List<Bytes>> read = ParseDocument(document);
+  if (!read) return false;
+  std::vector<Bytes> written;
+  for (int k = 1; k <= RecordsInForce(state); ++k) {
+    if (state.gLog.At(k) != kBlankRecord) written.push_back(state.gLog.At(k));
+  }
+  return read->Items() == written;
 }

@@ -15,3 +15,7 @@ Bytes SerializeOperationLog(AppState& state);
 Bytes DocumentBytes(const Bytes& body);
 // The records of a document, or nothing when it is damaged.
 std::optional<List<Bytes>> ParseDocument(const Bytes& bytes);
+// Whether a document made of the compacted log reads back as exactly the
+// records it was made of: a record holding "##" or "$$" (or ending in "$")
+// would cut it apart, and the circuit would be lost.
+bool ReadsBackWhole(const AppState& state, const Bytes& document);

@@ -1,5 +1,7 @@
 #include "editor/removal.h"
 
+#include <vector>
+
 #include "model/circuit/circuit_state.h"
 #include "model/circuit/nodes.h"
 #include "model/components/kind.h"
@@ -12,18 +14,14 @@ void DestroyHandles(CircuitState& state, const Wire& wire) {
   BoardDestroyObjects(state.board, {wire.GetHandle(2)});
 }
 
-// Flags every wire with an end on the terminal; their merges stay for the prune.
-void FlagWiresAt(CircuitState& state, Wire& wire, int32_t terminal) {
-  if (wire.GetTerminalObjectA() != terminal && wire.GetTerminalObjectB() != terminal) return;
+void TakeWireOff(CircuitState& state, Wire& wire) {
   DestroyHandles(state, wire);
   wire.SetDeleted(1);
   state.gWireCount -= 1;
 }
 
-void TakeWireOff(CircuitState& state, Wire& wire) {
-  DestroyHandles(state, wire);
-  wire.SetDeleted(1);
-  state.gWireCount -= 1;
+bool EndsAt(const Wire& wire, int32_t terminal) {
+  return wire.GetTerminalObjectA() == terminal || wire.GetTerminalObjectB() == terminal;
 }
 
 }  // namespace
@@ -31,10 +29,13 @@ void TakeWireOff(CircuitState& state, Wire& wire) {
 void RemoveComponent(CircuitState& state, int32_t index) {
   if (index < 1 || index > state.gComponents.Count()) return;
   Component& component = *state.gComponents.At(index);
-  for (int i = 1; i <= state.gWires.Count(); ++i) {
-    Wire& wire = *state.gWires.At(i);
-    FlagWiresAt(state, wire, component.GetTerminal1());
-    FlagWiresAt(state, wire, component.GetTerminal2());
+  const int32_t id = component.GetId();
+  std::vector<Wire*> flagged;
+  for (Wire* wire : state.wiresAt.Of(id)) {
+    if (!EndsAt(*wire, component.GetTerminal1()) && !EndsAt(*wire, component.GetTerminal2()))
+      continue;
+    TakeWireOff(state, *wire);
+    flagged.push_back(wire);
   }
   BoardDestroyObjects(state.board,
                       {component.GetBody(), component.GetTerminal1(), component.GetTerminal2(),
@@ -43,14 +44,10 @@ void RemoveComponent(CircuitState& state, int32_t index) {
   component.ReleaseMembers();
   state.nodeMembers.Forget();
   state.gComponents.Remove(index);
+  DropComponentWiresAndRegroup(state, id, flagged);
 }
 
 void RemoveWire(CircuitState& state, int32_t index) {
   TakeWireOff(state, *state.gWires.At(index));
-  UndoWireMerge(state, index);
-}
-
-void RemoveWireAndPrune(CircuitState& state, int32_t index) {
-  TakeWireOff(state, *state.gWires.At(index));
-  UndoWireMergeAndPrune(state, index);
+  DropWireAndRegroup(state, index);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Deleting a component with its wires, or one wire: shared by delete mode and
-// the replay. None logs or touches the selection; only RemoveWireAndPrune prunes.
+// Deleting a component with its wires, or one wire: the one path that delete mode and
+// the replay share. Each regroups the nodes its wires met; none logs or touches the
+// selection.
 #include <cstdint>
 
 struct CircuitState;
@@ -9,5 +10,3 @@ struct CircuitState;
 void RemoveComponent(CircuitState& state, int32_t index);
 // index: 1-based position in gWires of a wire not yet flagged deleted.
 void RemoveWire(CircuitState& state, int32_t index);
-// RemoveWire followed at once by PruneWiresAndNodes, as the replay deletes a wire.
-void RemoveWireAndPrune(CircuitState& state, int32_t index);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <unordered_map>
-#include <vector>
 
 #include "editor/app_state.h"
 #include "editor/component_kinds.h"
@@ -26,23 +24,6 @@ int FindById(const List<Item>& list, int32_t id) {
   if (found == items.end() || (*found)->GetId() != id) return 0;
   return static_cast<int>(found - items.begin()) + 1;
 }
-
-// The ids of the wires at each component, in gWires order, for the moves:
-// looking through every wire at each move would make a long log's replay grow
-// with its square. Wires are appended as their ids grow and never change ends,
-// so the index only gains entries; a deleted wire's id no longer finds it.
-class WiresByComponent {
- public:
-  void Add(const Wire& wire) {
-    wires_[wire.GetComponentA()].push_back(wire.GetId());
-    if (wire.GetComponentB() != wire.GetComponentA())
-      wires_[wire.GetComponentB()].push_back(wire.GetId());
-  }
-  const std::vector<int32_t>& Of(int32_t componentId) { return wires_[componentId]; }
-
- private:
-  std::unordered_map<int32_t, std::vector<int32_t>> wires_;
-};
 
 // One run through the log: each record kind's step, and what the run keeps
 // between records to stay linear in the log's length.
@@ -99,8 +80,9 @@ class Replay {
     if (index == 0) return;
     Component& component = *state_.gComponents.At(index);
     component.MoveTo(component.GetBody(), BytesGetInt(record, 2), BytesGetInt(record, 6));
-    for (const int32_t wireId : wiresOf_.Of(id))
-      if (const int wire = FindById(state_.gWires, wireId)) state_.gWires.At(wire)->RouteHandles();
+    // The wires at the component come from its index: looking through every wire at
+    // each move would make a long log's replay grow with its square.
+    for (Wire* wire : state_.wiresAt.Of(id)) wire->RouteHandles();
   }
 
   void SetRatings(const Bytes& record) {
@@ -116,18 +98,17 @@ class Replay {
     const int index = FindById(state_.gComponents, BytesGetInt(record, 2));
     if (index == 0) return;
     RemoveComponent(state_, index);
-    PruneWiresAndNodes(state_);
     pruned_ = true;
   }
 
-  // A prune right after another, with no component or wire added or taken
-  // away between them, finds the circuit as the first left it and changes
-  // nothing: it is passed over, so that a damaged document's run of records
-  // naming no wire costs nothing.
+  // A record naming no wire is the clean-up alone. After a deletion, or a clean-up, with
+  // nothing added since, it would find the nodes already regrouped and change nothing
+  // (the replay sets no reference marks): it is passed over, so that a damaged document's
+  // run of such records costs nothing.
   void DeleteWire(const Bytes& record) {
     const int index = FindById(state_.gWires, BytesGetInt(record, 2));
     if (index != 0) {
-      RemoveWireAndPrune(state_, index);
+      RemoveWire(state_, index);
     } else if (!pruned_) {
       PruneWiresAndNodes(state_);
     }
@@ -145,7 +126,6 @@ class Replay {
       return;
     }
     AddWire(state_, indexA, indexB, pairing);
-    wiresOf_.Add(*state_.gWires.Items().back());
     pruned_ = false;
   }
 
@@ -157,7 +137,6 @@ class Replay {
   }
 
   AppState& state_;
-  WiresByComponent wiresOf_;
   bool pruned_ = false;  // nothing was added or taken away since the last prune
 };
 

@@ -1,5 +1,6 @@
 #include "platform/common_dialog.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
@@ -31,7 +32,7 @@ std::string BareExtension(const std::string& extension) {
 }
 
 std::optional<std::string> AskPerson(const CommonDialog& dialog) {
-  QFileDialog chooser(nullptr, QString(), QString::fromStdString(dialog.InitialDir));
+  QFileDialog chooser(nullptr, QString(), QFile::decodeName(dialog.InitialDir.c_str()));
   const bool saving = dialog.DialogType == kSaveDialog;
   chooser.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   chooser.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -42,18 +43,21 @@ std::optional<std::string> AskPerson(const CommonDialog& dialog) {
     chooser.setDefaultSuffix(QString::fromStdString(BareExtension(dialog.DefaultExt)));
   }
   if (!dialog.FileName.empty()) {
-    chooser.selectFile(QFileInfo(QString::fromStdString(dialog.FileName)).fileName());
+    chooser.selectFile(QFileInfo(QFile::decodeName(dialog.FileName.c_str())).fileName());
   }
   chooser.setWindowModality(Qt::ApplicationModal);
   if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) {
     return std::nullopt;
   }
-  return chooser.selectedFiles().front().toStdString();
+  // Paths leave the dialog as the bytes the file system takes.
+  return QFile::encodeName(chooser.selectedFiles().front()).toStdString();
 }
 
 std::string WithDefaultExtension(const std::string& path, const std::string& extension) {
   const std::string bare = BareExtension(extension);
-  if (bare.empty() || QFileInfo(QString::fromStdString(path)).fileName().contains(u'.')) {
+  // The name is looked at as bytes: it need not be valid UTF-8.
+  const std::string name = path.substr(path.rfind('/') + 1);
+  if (bare.empty() || name.find('.') != std::string::npos) {
     return path;
   }
   return path + "." + bare;

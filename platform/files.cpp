@@ -1,16 +1,82 @@
 #include "platform/files.h"
 
-#include <QFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <system_error>
+
+#include "platform/file_replacement.h"
 
 namespace {
 
+class OpenFile {
+ public:
+  OpenFile(int fd, bool readable, bool writable)
+      : fd_(fd), readable_(readable), writable_(writable) {}
+  explicit OpenFile(std::unique_ptr<FileReplacement> replacement)
+      : fd_(replacement->Descriptor()), writable_(true), replacement_(std::move(replacement)) {}
+  ~OpenFile() {
+    if (!replacement_) close(fd_);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+
+  int64_t Length() const {
+    struct stat status {};
+    return fstat(fd_, &status) == 0 ? status.st_size : -1;
+  }
+
+  Bytes Read(int64_t count) {
+    if (!readable_ || count <= 0) return {};
+    // Never ask for more than the file holds: the count may come from a length.
+    const off_t position = lseek(fd_, 0, SEEK_CUR);
+    Bytes bytes(static_cast<size_t>(std::clamp<int64_t>(Length() - position, 0, count)), '\0');
+    size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t got = read(fd_, bytes.data() + done, bytes.size() - done);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) break;
+      done += static_cast<size_t>(got);
+    }
+    bytes.resize(done);
+    return bytes;
+  }
+
+  bool Write(std::string_view piece) {
+    if (!writable_ || failed_) return false;
+    while (!piece.empty()) {
+      const ssize_t put = write(fd_, piece.data(), piece.size());
+      if (put < 0 && errno == EINTR) continue;
+      if (put <= 0) {
+        failed_ = true;
+        return false;
+      }
+      piece.remove_prefix(static_cast<size_t>(put));
+    }
+    return true;
+  }
+
+  bool Commit() {
+    if (failed_) return false;
+    return replacement_ ? replacement_->Commit() : fsync(fd_) == 0;
+  }
+
+ private:
+  int fd_;
+  bool readable_ = false;
+  bool writable_ = false;
+  bool failed_ = false;  // a write went wrong: committing would keep a cut-off file
+  std::unique_ptr<FileReplacement> replacement_;
+};
+
 struct OpenFiles {
-  std::map<int, std::unique_ptr<QFile>> byNumber;
+  std::map<int, std::unique_ptr<OpenFile>> byNumber;
   int lastNumber = 0;
 };
 
@@ -19,70 +85,79 @@ OpenFiles& Files() {
   return files;
 }
 
-QFile* Find(int file) {
+OpenFile* Find(int file) {
   const auto found = Files().byNumber.find(file);
   return found == Files().byNumber.end() ? nullptr : found->second.get();
 }
 
-bool OpenModeOf(int mode, QIODevice::OpenMode& openMode) {
+// Opens without waiting (a pipe would wait for its other end) and keeps the
+// descriptor only for a regular file.
+std::optional<int> OpenRegular(const std::string& path, int flags) {
+  const int fd = open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return std::nullopt;
+  struct stat status {};
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    close(fd);
+    return std::nullopt;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+std::unique_ptr<OpenFile> Open(const std::string& path, int mode) {
   switch (mode) {
     case kFileRead:
-      openMode = QIODevice::ReadOnly;
-      return true;
-    case kFileCreate:
-      openMode = QIODevice::WriteOnly | QIODevice::Truncate;
-      return true;
+      if (const std::optional<int> fd = OpenRegular(path, O_RDONLY)) {
+        return std::make_unique<OpenFile>(*fd, true, false);
+      }
+      return nullptr;
     case kFileWrite:
-      openMode = QIODevice::ReadWrite;
-      return true;
+      if (const std::optional<int> fd = OpenRegular(path, O_RDWR | O_CREAT)) {
+        return std::make_unique<OpenFile>(*fd, true, true);
+      }
+      return nullptr;
+    case kFileCreate: {
+      auto replacement = std::make_unique<FileReplacement>(path);
+      if (replacement->Descriptor() < 0) return nullptr;
+      return std::make_unique<OpenFile>(std::move(replacement));
+    }
     default:
-      return false;
+      return nullptr;
   }
 }
 
 }  // namespace
 
 int FileOpen(const std::string& path, int mode) {
-  QIODevice::OpenMode openMode;
-  if (!OpenModeOf(mode, openMode)) {
-    return 0;
-  }
-  auto file = std::make_unique<QFile>(QString::fromStdString(path));
-  if (!file->open(openMode)) {
-    return 0;
-  }
+  std::unique_ptr<OpenFile> file = Open(path, mode);
+  if (!file) return 0;
   const int number = ++Files().lastNumber;
   Files().byNumber.emplace(number, std::move(file));
   return number;
 }
 
 int64_t FileLength(int file) {
-  const QFile* open = Find(file);
-  return open ? open->size() : -1;
+  const OpenFile* open = Find(file);
+  return open ? open->Length() : -1;
 }
 
 Bytes FileReadBytes(int file, int64_t count) {
-  QFile* open = Find(file);
-  if (!open || !open->isReadable() || count <= 0) {
-    return {};
-  }
-  // Never ask for more than the file holds: the count may come from a length.
-  const QByteArray bytes = open->read(std::min<int64_t>(count, open->size() - open->pos()));
-  return Bytes(bytes.constData(), static_cast<size_t>(bytes.size()));
+  OpenFile* open = Find(file);
+  return open ? open->Read(count) : Bytes();
 }
 
 bool FileWriteBytesList(int file, std::initializer_list<std::string_view> pieces) {
-  QFile* open = Find(file);
-  if (!open || !open->isWritable()) {
-    return false;
-  }
+  OpenFile* open = Find(file);
+  if (!open) return false;
   for (const std::string_view piece : pieces) {
-    if (open->write(piece.data(), static_cast<qint64>(piece.size())) !=
-        static_cast<qint64>(piece.size())) {
-      return false;
-    }
+    if (!open->Write(piece)) return false;
   }
-  return open->flush();
+  return true;
+}
+
+bool FileCommit(int file) {
+  OpenFile* open = Find(file);
+  return open && open->Commit();
 }
 
 void FileClose(int file) { Files().byNumber.erase(file); }

@@ -1,5 +1,6 @@
 #include "tools/large_circuits.h"
 
+#include <algorithm>
 #include <numeric>
 #include <unordered_set>
 #include <vector>
@@ -117,5 +118,20 @@ LogBuilder EditingSession(int records) {
     log.DeleteWire(lastWire - 10);
     rows.DeleteComponent(first + kRowLength - 1);
   }
+  return log;
+}
+
+LogBuilder DeletionSession(int records) {
+  LogBuilder log;
+  const int parts = std::max(2, records * 2 / 7);
+  for (int32_t id = 1; id <= parts; ++id) {
+    const int column = (id - 1) % kRowLength;
+    const int row = (id - 1) / kRowLength;
+    log.Place(kKindWords[(id - 1) % 9], 20 + kPitchX * column, 20 + kPitchY * row);
+  }
+  for (int32_t id = 2; id <= parts; ++id) log.Wire(id - 1, 2, id, 1);
+  for (int32_t wire = 1; wire < parts; wire += 2) log.DeleteWire(wire);
+  for (int32_t id = 1; id <= parts && log.Records().Count() < records; ++id)
+    log.DeleteComponent(id);
   return log;
 }

@@ -13,3 +13,7 @@ LogBuilder LargeCircuit(int components, int wires);
 // placed and wired as above, then some of its components moved and rated, bend
 // handles dragged, one wire and one component deleted.
 LogBuilder EditingSession(int records);
+
+// A log of `records` records that is mostly deletions: a chain of parts placed and
+// wired in series, every other wire deleted one by one, then the parts one by one.
+LogBuilder DeletionSession(int records);

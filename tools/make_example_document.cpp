@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     body += record + "$$";
   }
   const int file = FileOpen(argv[1], kFileCreate);
-  const bool written = file != 0 && FileWriteBytes(file, DocumentBytes(body));
+  const bool written = file != 0 && FileWriteBytes(file, DocumentBytes(body)) && FileCommit(file);
   FileClose(file);
   if (!written) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);

@@ -3,11 +3,13 @@
 // model reads and writes, under their own names.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "model/circuit/list.h"
 #include "model/circuit/node_members.h"
 #include "model/circuit/node_record.h"
 #include "model/circuit/wire.h"
+#include "model/circuit/wires_at_components.h"
 #include "model/components/component.h"
 
 class CartoonBox;
@@ -32,4 +34,9 @@ struct CircuitState {
   // An index over the lists for merging nodes; whoever takes a component or a
   // wire off its list, or renumbers nodes, forgets it.
   NodeMembers nodeMembers;
+  // The live wires at each component, for deleting and moving.
+  WiresAtComponents wiresAt;
+  // The wires whose node a merge absorbed since the last clean-up: the clean-up sets
+  // every wire's node to the one it is on, and a deletion sets theirs besides its own.
+  std::vector<Wire*> mergedWires;
 };

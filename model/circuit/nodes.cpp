@@ -24,6 +24,7 @@
 
 #include "model/circuit/circuit_state.h"
 #include "model/circuit/id_index.h"
+#include "model/circuit/node_list.h"
 #include "model/circuit/terminal_groups.h"
 
 namespace {
@@ -50,18 +51,6 @@ WireEnds ChooseEnds(const Component& a, const Component& b, TerminalPairing pair
   return ends;
 }
 
-int FindRecord(const CircuitState& state, int32_t id) {
-  const auto& records = state.gNodes.Items();
-  for (std::size_t i = 0; i < records.size(); ++i)
-    if (records[i].id == id) return static_cast<int>(i) + 1;
-  return 0;
-}
-
-void AppendRecord(CircuitState& state, int32_t id) {
-  state.gNodes.Append(NodeRecord{id, 0, 0});
-  state.gNodeCount += 1;
-}
-
 void ClearReferenceMark(CircuitState& state, int32_t id) {
   for (auto& record : state.gNodes)
     if (record.id == id) record.isReference = 0;
@@ -81,19 +70,21 @@ void SetWireNode(CircuitState& state, Wire& wire, int32_t node) {
 // B's node nB is merged into A's node nA. Returns false for the early stop.
 bool MergeNodes(CircuitState& state, Wire& wire, int32_t nA, int32_t nB) {
   if (state.gNodes.Count() < 2) return false;
-  const int absorbed = FindRecord(state, nB);
+  const int absorbed = FindNodeRecord(state, nB);
   NodeMembers& members = state.nodeMembers;
   members.BuildIfForgotten(state.gComponents, state.gWires);
   members.MoveComponents(nB, nA, [nA, nB](Component& component) {
     if (component.GetNode1() == nB) component.SetNode1(nA);
     if (component.GetNode2() == nB) component.SetNode2(nA);
   });
-  if (FindRecord(state, nA) != 0) {
+  if (FindNodeRecord(state, nA) != 0) {
     SetWireNode(state, wire, nA);
     wire.SetAbsorbedNode(nB);
   }
-  members.EachWire(nB, [nA, nB](Wire& older) {
-    if (older.GetNode() == nB) older.SetMergedInto(nA);
+  members.EachWire(nB, [&state, nA, nB](Wire& older) {
+    if (older.GetNode() != nB) return;
+    older.SetMergedInto(nA);
+    state.mergedWires.push_back(&older);
   });
   // A terminal can name a node without a record only if the bookkeeping was broken
   // elsewhere; the wire is kept and the merge goes on without that record.
@@ -116,7 +107,7 @@ bool JoinNodes(CircuitState& state, Component& a, Component& b, const WireEnds& 
     return MergeNodes(state, wire, nA, nB);
   } else if (nA == 0 && nB == 0) {
     state.gNodeSerial += 1;
-    AppendRecord(state, state.gNodeSerial);
+    AppendNodeRecord(state, state.gNodeSerial);
     PutTerminalOn(state, a, ends.terminalNoA, state.gNodeSerial);
     PutTerminalOn(state, b, ends.terminalNoB, state.gNodeSerial);
     SetWireNode(state, wire, state.gNodeSerial);
@@ -169,13 +160,16 @@ void SplitNode(CircuitState& state, TerminalGroups& terminals, int32_t node, int
     }
     giveBack = 0;
     Relabel(terminals, part, id);
-    if (FindRecord(state, id) == 0) AppendRecord(state, id);
+    if (FindNodeRecord(state, id) == 0) AppendNodeRecord(state, id);
   }
 }
 
+// The wires the regrouping sets afresh are forgotten first, as they are freed here.
 void DropDeletedWires(CircuitState& state) {
+  state.mergedWires.clear();
   auto& wires = state.gWires.Items();
   std::erase_if(wires, [](const std::unique_ptr<Wire>& wire) { return wire->GetDeleted() != 0; });
+  state.wiresAt.Rebuild(state.gComponents, state.gWires);
 }
 
 // Every group of terminals gets one node: the id its first terminal carries unless an
@@ -288,6 +282,7 @@ void AddWire(CircuitState& state, int32_t indexA, int32_t indexB, TerminalPairin
   state.gWires.Append(std::move(wire));
 
   Wire& added = *state.gWires.Items().back();
+  state.wiresAt.Add(a, b, added);
   if (!JoinNodes(state, a, b, ends, added)) return;
   state.gPickEnd = 0;
   state.gPickStart = 0;
@@ -303,15 +298,5 @@ void PruneWiresAndNodes(CircuitState& state) {
   state.nodeMembers.Forget();
   DropDeletedWires(state);
   TerminalGroups terminals(state);
-  Regroup(state, terminals);
-}
-
-// Nothing changes between the split and the prune, and the terminal groups are
-// those of the wires not flagged deleted, which the prune keeps: one grouping serves both.
-void UndoWireMergeAndPrune(CircuitState& state, int32_t position) {
-  state.nodeMembers.Forget();
-  TerminalGroups terminals(state);
-  SplitAtWire(state, terminals, *state.gWires.At(position));
-  DropDeletedWires(state);
   Regroup(state, terminals);
 }

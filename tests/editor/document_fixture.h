@@ -2,6 +2,7 @@
 // The window fixture with a folder for documents, documents built from records, and a
 // description of the whole circuit and log for telling whether anything changed.
 #include <QComboBox>
+#include <QFile>
 #include <QTemporaryDir>
 #include <initializer_list>
 #include <optional>
@@ -15,8 +16,9 @@
 
 class DocumentTest : public WindowTest {
  protected:
+  // The name is bytes as the file system holds them, UTF-8 or not.
   std::string PathOf(const std::string& name) const {
-    return dir_.filePath(QString::fromStdString(name)).toStdString();
+    return QFile::encodeName(dir_.path()).toStdString() + "/" + name;
   }
 
   // Writes the bytes as a file of the folder and answers its path.
@@ -24,6 +26,7 @@ class DocumentTest : public WindowTest {
     const std::string path = PathOf(name);
     const int file = FileOpen(path, kFileCreate);
     EXPECT_TRUE(FileWriteBytes(file, bytes));
+    EXPECT_TRUE(FileCommit(file));
     FileClose(file);
     return path;
   }

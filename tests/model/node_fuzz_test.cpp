@@ -207,6 +207,68 @@ TEST_P(NodeFuzzTest, NodesFollowTheWiresAndReplayTheSame) {
   EXPECT_EQ(replay.gNodeSerial, state.gNodeSerial);
 }
 
+// Everything the node operations write, reference marks included.
+std::string Describe(const CircuitState& state) {
+  std::string out;
+  for (const auto& c : state.gComponents)
+    out += "c" + std::to_string(c->GetId()) + ":" + std::to_string(c->GetNode1()) + "," +
+           std::to_string(c->GetNode2()) + " ";
+  for (const auto& w : state.gWires)
+    out += "w" + std::to_string(w->GetId()) + ":" + std::to_string(w->GetNode()) + "," +
+           std::to_string(w->GetAbsorbedNode()) + "," + std::to_string(w->GetMergedInto()) + "," +
+           std::to_string(w->GetDeleted()) + " ";
+  for (const NodeRecord& r : state.gNodes)
+    out += "n" + std::to_string(r.id) + ":" + std::to_string(r.isReference) + " ";
+  return out + "serial " + std::to_string(state.gNodeSerial) + " count " +
+         std::to_string(state.gNodeCount) + " wires " + std::to_string(state.gWireCount);
+}
+
+// The deletions as delete mode and the replay make them, regrouping the nodes they met.
+void ApplyDeletingLocally(CircuitState& state, const Step& step) {
+  if (step.kind == Step::kDeleteWire) {
+    const int position = PositionOfWire(state, step.first);
+    Wire& wire = *state.gWires.At(position);
+    wire.SetDeleted(1);
+    state.gWireCount -= 1;
+    DropWireAndRegroup(state, position);
+  } else if (step.kind == Step::kDeleteComponent) {
+    const int index = PositionOfComponent(state, step.first);
+    std::vector<Wire*> flagged;
+    for (Wire* wire : state.wiresAt.Of(step.first)) {
+      wire->SetDeleted(1);
+      state.gWireCount -= 1;
+      flagged.push_back(wire);
+    }
+    state.nodeMembers.Forget();
+    state.gComponents.Remove(index);
+    DropComponentWiresAndRegroup(state, step.first, flagged);
+  } else {
+    Apply(state, step);
+  }
+}
+
+// The regrouping of the nodes a deletion met leaves what the whole clean-up leaves, and
+// the whole clean-up after it changes nothing: which is why the replay passes over the
+// clean-up of a record that names no wire after a deletion, and why delete mode's own
+// clean-up after one changes only the solver's marks.
+TEST_P(NodeFuzzTest, RegroupingTheNodesADeletionMetIsTheWholeCleanUp) {
+  StepMaker maker(GetParam());
+  CartoonBox otherBoard;
+  assets::LoadTemplatePictures(otherBoard);
+  CircuitState local(otherBoard);
+  for (int i = 0; i < 1000; ++i) {
+    const Step step = maker.Next(state);
+    SCOPED_TRACE("step " + std::to_string(i) + ", kind " + std::to_string(step.kind));
+    Apply(state, step);
+    ApplyDeletingLocally(local, step);
+    ASSERT_EQ(Describe(local), Describe(state));
+    if (step.kind == Step::kDeleteWire || step.kind == Step::kDeleteComponent) {
+      PruneWiresAndNodes(local);
+      ASSERT_EQ(Describe(local), Describe(state));
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, NodeFuzzTest, ::testing::Values(1u, 2u, 3u, 2024u, 77777u));
 
 }  // namespace

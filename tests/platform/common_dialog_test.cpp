@@ -48,6 +48,10 @@ TEST_F(CommonDialogTest, SaveAddsTheDefaultExtensionToANameWithout) {
   answer_ = "/home/lab.d/电路.txt";
   ASSERT_TRUE(CommonDialogShow(dialog_));
   EXPECT_EQ(dialog_.FileName, "/home/lab.d/电路.txt");
+
+  answer_ = "/home/lab/caf\xe9";  // a Latin-1 name keeps its byte
+  ASSERT_TRUE(CommonDialogShow(dialog_));
+  EXPECT_EQ(dialog_.FileName, "/home/lab/caf\xe9.sy");
 }
 
 TEST_F(CommonDialogTest, OpenTakesThePathAsChosenAndCancelKeepsTheLastOne) {
