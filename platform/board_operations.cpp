@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/board_area.h"
+#include "platform/straight_run.h"
 
 int BoardCreateObject(CartoonBox& board, const CartoonObject& from, int x, int y) {
   return board.CreateObject(from, x, y);
@@ -93,6 +94,12 @@ class CanvasPainter : public QPainter {
   }
 };
 
+// A straight run across or down costs a fill; any other line is stroked.
+// In double: x2 - x1 may not fit an int.
+void DrawLine(QPainter& painter, int x1, int y1, int x2, int y2) {
+  if (!FillStraightRun(painter, x1, y1, x2, y2)) painter.drawLine(QLineF(x1, y1, x2, y2));
+}
+
 // The canvas area a figure between two points touches, with the pen around it.
 QRect TouchedArea(const CartoonBox& board, int x1, int y1, int x2, int y2) {
   const double margin = std::max(board.penWidth, 1) + 1.0;
@@ -111,7 +118,7 @@ void BoardClearCanvas(CartoonBox& board) {
 void BoardDrawLine(CartoonBox& board, int x1, int y1, int x2, int y2) {
   {
     CanvasPainter painter(board);
-    painter.drawLine(QLineF(x1, y1, x2, y2));  // in double: x2 - x1 may not fit an int
+    DrawLine(painter, x1, y1, x2, y2);
   }
   board.update(TouchedArea(board, x1, y1, x2, y2));
 }
@@ -124,7 +131,7 @@ void BoardDrawLines(CartoonBox& board, const std::vector<BoardLine>& lines) {
     for (const BoardLine& line : lines) {
       const QRect area = TouchedArea(board, line.x1, line.y1, line.x2, line.y2);
       if (!area.intersects(canvas)) continue;
-      painter.drawLine(QLineF(line.x1, line.y1, line.x2, line.y2));
+      DrawLine(painter, line.x1, line.y1, line.x2, line.y2);
       touched |= area;
     }
   }
