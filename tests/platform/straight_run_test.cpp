@@ -10,6 +10,8 @@
 #include <climits>
 #include <random>
 
+#include "board_fixture.h"
+
 namespace {
 
 struct Segment {
@@ -43,7 +45,9 @@ QImage Filled(const Segment& run, int width, bool inverting) {
   QImage image = Canvas();
   QPainter painter(&image);
   UseBoardPen(painter, width, inverting);
-  EXPECT_TRUE(FillStraightRun(painter, run.x1, run.y1, run.x2, run.y2));
+  std::vector<PixelSpan> spans;
+  EXPECT_TRUE(StraightRunSpans(painter, run.x1, run.y1, run.x2, run.y2, spans));
+  for (const PixelSpan& span : spans) FillSpan(painter, span, painter.pen().color());
   return image;
 }
 
@@ -95,9 +99,46 @@ TEST(StraightRunTest, LeavesToThePenWhatAFillWouldNotDrawAlike) {
     QPainter painter(&image);
     UseBoardPen(painter, leftOver.width, false);
     const Segment& run = leftOver.run;
-    EXPECT_FALSE(FillStraightRun(painter, run.x1, run.y1, run.x2, run.y2)) << leftOver.what;
-    painter.end();
-    EXPECT_EQ(image, Canvas()) << leftOver.what;
+    std::vector<PixelSpan> spans;
+    EXPECT_FALSE(StraightRunSpans(painter, run.x1, run.y1, run.x2, run.y2, spans)) << leftOver.what;
+    EXPECT_TRUE(spans.empty()) << leftOver.what;
+  }
+}
+
+// The redraw's wires: many straight runs over each other, as a ladder's are,
+// and slanted ones among them, drawn under one painter.
+TEST_F(BoardTest, DrawnLinesLeaveThePixelsOfStrokingEachLine) {
+  std::mt19937 random(11);
+  const auto anywhere = [&](int limit) {
+    return std::uniform_int_distribution<int>(-40, limit + 40)(random);
+  };
+  std::vector<BoardLine> lines;
+  for (int i = 0; i < 600; ++i) {
+    const int x = anywhere(790), y = anywhere(562), other = anywhere(790);
+    if (i % 10 == 0)
+      lines.push_back({x, y, other, anywhere(562)});  // slanted
+    else if (i % 3 == 0)
+      lines.push_back({40, 30 + i % 4, other, 30 + i % 4});  // along one rail
+    else
+      lines.push_back(i % 2 ? BoardLine{x, y, other, y} : BoardLine{x, y, x, anywhere(562)});
+  }
+  for (bool inverting : {false, true}) {
+    board.penWidth = 4;
+    board.penColor = 0x204080;
+    board.drawRop2 = inverting ? 5 : 12;
+    BoardDrawLine(board, 0, 0, 789, 561);  // something for the wires to cover or invert
+    QImage expected = board.Canvas();
+    {
+      QPainter painter(&expected);
+      painter.setRenderHint(QPainter::Antialiasing, false);
+      painter.setPen(
+          QPen(WindowsColour(board.penColor), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      if (inverting) painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+      for (const BoardLine& line : lines)
+        painter.drawLine(QLineF(line.x1, line.y1, line.x2, line.y2));
+    }
+    BoardDrawLines(board, lines);
+    EXPECT_EQ(board.Canvas(), expected) << (inverting ? "inverting" : "drawing over");
   }
 }
 
