@@ -57,6 +57,27 @@ std::vector<int> BoardHitGrid::At(int x, int y, const std::function<QRect(int id
   return found;
 }
 
+std::vector<int> BoardHitGrid::Meeting(const QRect& area,
+                                       const std::function<QRect(int id)>& boundsOf) {
+  FileTouched(boundsOf);
+  std::vector<int> found;
+  const auto collect = [&](const std::vector<int>& ids) {
+    for (int id : ids)
+      if (filed_[static_cast<size_t>(id - 1)].intersects(area)) found.push_back(id);
+  };
+  if (!area.isEmpty()) {
+    EachCell(area, [&](int64_t key) {
+      const auto cell = cells_.find(key);
+      if (cell != cells_.end()) collect(cell->second);
+    });
+    collect(wide_);
+  }
+  // An object over several cells is found in each.
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
+}
+
 void BoardHitGrid::FileTouched(const std::function<QRect(int id)>& boundsOf) {
   for (int id : touchedIds_) {
     const auto place = static_cast<size_t>(id - 1);

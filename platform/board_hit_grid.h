@@ -1,8 +1,9 @@
 #pragma once
-// Where the board's objects lie, for finding the one under a point without
-// visiting every object: each object's bounds are filed in the cells of a
-// coarse grid that they cover, and a look-up reads one cell. Objects too large
-// for the grid are kept aside and looked at on every look-up.
+// Where the board's objects lie, for finding the one under a point, and those
+// a paint must draw, without visiting every object: each object's bounds are
+// filed in the cells of a coarse grid that they cover, and a look-up reads the
+// cells of its point or area. Objects too large for the grid are kept aside
+// and looked at on every look-up.
 //
 // Objects are filed lazily: a change only marks the object, and the next
 // look-up files again what was marked, so a replay that moves an object many
@@ -23,6 +24,8 @@ class BoardHitGrid {
   // `boundsOf` answers the bounds of an object touched since the last look-up:
   // empty when it is gone or shows nothing.
   std::vector<int> At(int x, int y, const std::function<QRect(int id)>& boundsOf);
+  // The objects whose bounds meet the area, oldest (lowest id) first.
+  std::vector<int> Meeting(const QRect& area, const std::function<QRect(int id)>& boundsOf);
 
  private:
   void FileTouched(const std::function<QRect(int id)>& boundsOf);

@@ -96,10 +96,12 @@ class CanvasPainter : public QPainter {
 };
 
 // A straight run across or down costs a fill, as `fill` takes its spans; any
-// other line is stroked (in double: x2 - x1 may not fit an int).
+// other line is stroked (in double: x2 - x1 may not fit an int). `spans` is
+// room for the run's spans, kept from line to line.
 template <typename Fill>
-void DrawLine(QPainter& painter, int x1, int y1, int x2, int y2, Fill fill) {
-  std::vector<PixelSpan> spans;
+void DrawLine(QPainter& painter, int x1, int y1, int x2, int y2, std::vector<PixelSpan>& spans,
+              Fill fill) {
+  spans.clear();
   if (!StraightRunSpans(painter, x1, y1, x2, y2, spans)) {
     painter.drawLine(QLineF(x1, y1, x2, y2));
     return;
@@ -126,7 +128,8 @@ void BoardDrawLine(CartoonBox& board, int x1, int y1, int x2, int y2) {
   {
     CanvasPainter painter(board);
     const QColor colour = painter.pen().color();
-    DrawLine(painter, x1, y1, x2, y2,
+    std::vector<PixelSpan> spans;
+    DrawLine(painter, x1, y1, x2, y2, spans,
              [&](const PixelSpan& span) { FillSpan(painter, span, colour); });
   }
   board.update(TouchedArea(board, x1, y1, x2, y2));
@@ -143,10 +146,11 @@ void BoardDrawLines(CartoonBox& board, const std::vector<BoardLine>& lines) {
     // span must invert its pixels itself.
     const bool inverting = board.drawRop2 == kInvertingRop;
     SpanUnion overlaid(canvas.size());
+    std::vector<PixelSpan> spans;
     for (const BoardLine& line : lines) {
       const QRect area = TouchedArea(board, line.x1, line.y1, line.x2, line.y2);
       if (!area.intersects(canvas)) continue;
-      DrawLine(painter, line.x1, line.y1, line.x2, line.y2, [&](const PixelSpan& span) {
+      DrawLine(painter, line.x1, line.y1, line.x2, line.y2, spans, [&](const PixelSpan& span) {
         if (inverting)
           FillSpan(painter, span, colour);
         else

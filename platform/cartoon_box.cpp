@@ -181,14 +181,18 @@ bool CartoonBox::Hits(const BoardObject& object, int x, int y) const {
   return qAlpha(reinterpret_cast<const QRgb*>(object.image.constScanLine(py))[px]) != 0;
 }
 
-// The grid names the objects whose bounds hold the point, newest first; the
-// first that the point hits is the topmost.
-int CartoonBox::ObjectAt(int x, int y) const {
-  const auto boundsOf = [this](int id) {
+// What the grid files for an object.
+std::function<QRect(int)> CartoonBox::BoundsOf() const {
+  return [this](int id) {
     const BoardObject* object = FindObject(id);
     return object ? ObjectBounds(*object) : QRect();
   };
-  for (int id : impl_->hits.At(x, y, boundsOf))
+}
+
+// The grid names the objects whose bounds hold the point, newest first; the
+// first that the point hits is the topmost.
+int CartoonBox::ObjectAt(int x, int y) const {
+  for (int id : impl_->hits.At(x, y, BoundsOf()))
     if (Hits(*FindObject(id), x, y)) return id;
   return 0;
 }
@@ -364,16 +368,17 @@ void CartoonBox::paintEvent(QPaintEvent* event) {
   const QRect dirty = event->rect();
   QPainter painter(this);
   painter.drawImage(dirty.topLeft(), canvas_, dirty);
-  impl_->objects.EachOldestFirst([&](const BoardObject& object) {
-    if (object.image.isNull() || object.transparency >= 100) return;
-    if (!ObjectBounds(object).intersects(dirty)) return;
+  // The grid names the objects that show in the area, in creation order.
+  for (int id : impl_->hits.Meeting(dirty, BoundsOf())) {
+    const BoardObject& object = *FindObject(id);
+    if (object.transparency >= 100) continue;
     const QTransform transform = ObjectTransform(object);
     painter.setTransform(transform);
     painter.setRenderHint(QPainter::SmoothPixmapTransform,
                           transform.type() > QTransform::TxTranslate);
     painter.setOpacity(1.0 - std::max(object.transparency, 0) / 100.0);
     painter.drawImage(0, 0, object.image);
-  });
+  }
 }
 
 void CartoonBox::resizeEvent(QResizeEvent* event) {

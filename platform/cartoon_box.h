@@ -131,6 +131,7 @@ class CartoonBox : public QWidget {
  private:
   void RepaintObject(const BoardObject& object);
   void Reshaped(const BoardObject& object);
+  std::function<QRect(int)> BoundsOf() const;
   void GrowCanvas(QSize size);
   bool IsUnderCursor(QPointF global) const;
   void FollowCursor(QPointF global);
