@@ -48,6 +48,14 @@ def rows(runs):
     for n in (1000, 10000):
         run = runs[f"BM_PaintAfterRedraw/{n}"]
         yield (f"board paint after that redraw, {n:,} components", "-", f"{ms(run):.2f} ms", "")
+    for what, family in (("a move over the board", "BM_MoveOverTheBoard"),
+                         ("a press on a terminal", "BM_PressOnATerminal"),
+                         ("a release that draws a wire (wire step, solve, redraw)",
+                          "BM_ReleaseDrawingAWire")):
+        for n, limit in ((1000, 4), (10000, 40)):
+            run = runs[f"{family}/{n}"]
+            yield (f"{what}, board paint included, ladder of {n:,} components",
+                   f"< {limit} ms", f"{ms(run):.2f} ms", under(limit, ms(run)))
     run = runs["BM_UndoLongSession"]
     yield ("undo with 10,000 records in force (replay, solve, redraw)", "< 100 ms",
            f"{ms(run):.1f} ms", under(100, ms(run)))

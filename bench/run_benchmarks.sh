@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 cmake --build "$build" --parallel "${QUORVANE_JOBS:-$(nproc)}" \
-  --target editor_bench memory_bench startup_bench startup_probe
+  --target editor_bench gesture_bench memory_bench startup_bench startup_probe
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
@@ -24,6 +24,9 @@ run() {
 for figure in BM_SolveAndRedraw BM_PaintAfterRedraw BM_UndoLongSession BM_SolveGrowth \
               BM_RedrawGrowth BM_ReplayGrowth BM_ReplayDeletions; do
   run editor_bench "$figure"
+done
+for figure in BM_MoveOverTheBoard BM_PressOnATerminal BM_ReleaseDrawingAWire; do
+  run gesture_bench "$figure"
 done
 run memory_bench BM_ResidentWith1000Components
 run startup_bench BM_StartupToShownWindow

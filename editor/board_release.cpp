@@ -5,6 +5,7 @@
 #include "editor/main_window.h"
 #include "editor/operation_log.h"
 #include "editor/records.h"
+#include "editor/terminal_index.h"
 #include "model/circuit/nodes.h"
 #include "model/circuit/solver.h"
 #include "model/components/component.h"
@@ -13,16 +14,10 @@
 
 namespace {
 
-// A pairing of A's start terminal with B's end terminal, as the wire step tests them.
-struct Pairing {
-  TerminalPairing number;
-  int terminalA;
-  int terminalB;
-};
-constexpr Pairing kPairings[] = {{1, 1, 1}, {2, 1, 2}, {3, 2, 1}, {4, 2, 2}};
-
-int32_t TerminalObject(const Component& component, int terminal) {
-  return terminal == 1 ? component.GetTerminal1() : component.GetTerminal2();
+// The pairing of A's start terminal with B's end terminal: 1 for terminal 1 to
+// terminal 1, 2 for 1 to 2, 3 for 2 to 1, 4 for 2 to 2.
+TerminalPairing PairingOf(int terminalA, int terminalB) {
+  return static_cast<TerminalPairing>(2 * (terminalA - 1) + terminalB);
 }
 
 int32_t TerminalNode(const Component& component, int terminal) {
@@ -67,28 +62,24 @@ void MainWindow::OnBoardMouseUp(int x, int y, int /*keyState*/) {
     s.gPickStart = 0;
     s.gPickEnd = 0;
   } else if (s.gPickStart != 0 && s.gPickEnd != 0 && s.gPickStart != s.gPickEnd) {
-    const int count = s.gComponents.Count();
-    for (int i = 1; i <= count; ++i) {
-      for (int j = 1; j <= count; ++j) {
-        if (j == i) continue;
-        const Component& a = *s.gComponents.At(i);
-        const Component& b = *s.gComponents.At(j);
-        for (const Pairing& pairing : kPairings) {
-          if (TerminalObject(a, pairing.terminalA) != s.gPickStart ||
-              TerminalObject(b, pairing.terminalB) != s.gPickEnd)
-            continue;
-          const int32_t nodeA = TerminalNode(a, pairing.terminalA);
-          if (nodeA != 0 && nodeA == TerminalNode(b, pairing.terminalB)) {
-            ShowMessageBox("已连通，不要重复画线！", kMbOkExclamation, "温馨提示：");
-            s.gPickStart = 0;
-            s.gPickEnd = 0;
-            return;
-          }
-          AppendRecord(s, AddWireRecord(pairing.number, a.GetId(), b.GetId()));
-          AddWire(s, i, j, pairing.number);
-          break;
-        }
+    // Every terminal belongs to one component, so the start and the end name
+    // at most one pair of components, A holding the start and B the end.
+    const TerminalIndex terminals(s.gComponents);
+    const auto start = terminals.Find(s.gPickStart);
+    const auto end = terminals.Find(s.gPickEnd);
+    if (start && end && start->component != end->component) {
+      const Component& a = *s.gComponents.At(start->component);
+      const Component& b = *s.gComponents.At(end->component);
+      const int32_t nodeA = TerminalNode(a, start->terminal);
+      if (nodeA != 0 && nodeA == TerminalNode(b, end->terminal)) {
+        ShowMessageBox("已连通，不要重复画线！", kMbOkExclamation, "温馨提示：");
+        s.gPickStart = 0;
+        s.gPickEnd = 0;
+        return;
       }
+      const TerminalPairing pairing = PairingOf(start->terminal, end->terminal);
+      AppendRecord(s, AddWireRecord(pairing, a.GetId(), b.GetId()));
+      AddWire(s, start->component, end->component, pairing);
     }
     s.gPickStart = 0;
     s.gPickEnd = 0;

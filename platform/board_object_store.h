@@ -21,21 +21,9 @@ class BoardObjectStore {
 
   // Every object, oldest first.
   template <typename Visit>
-  void EachOldestFirst(Visit visit) const {
-    for (const auto& object : objects_)
-      if (object) visit(*object);
-  }
-  template <typename Visit>
   void EachOldestFirst(Visit visit) {
     for (auto& object : objects_)
       if (object) visit(*object);
-  }
-  // The newest object that passes the test, or nullptr.
-  template <typename Test>
-  const BoardObject* NewestWhere(Test test) const {
-    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it)
-      if (*it && test(**it)) return it->get();
-    return nullptr;
   }
 
  private:

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "platform/board_area.h"
+#include "platform/span_union.h"
+#include "platform/straight_run.h"
 
 int BoardCreateObject(CartoonBox& board, const CartoonObject& from, int x, int y) {
   return board.CreateObject(from, x, y);
@@ -93,6 +95,20 @@ class CanvasPainter : public QPainter {
   }
 };
 
+// A straight run across or down costs a fill, as `fill` takes its spans; any
+// other line is stroked (in double: x2 - x1 may not fit an int). `spans` is
+// room for the run's spans, kept from line to line.
+template <typename Fill>
+void DrawLine(QPainter& painter, int x1, int y1, int x2, int y2, std::vector<PixelSpan>& spans,
+              Fill fill) {
+  spans.clear();
+  if (!StraightRunSpans(painter, x1, y1, x2, y2, spans)) {
+    painter.drawLine(QLineF(x1, y1, x2, y2));
+    return;
+  }
+  for (const PixelSpan& span : spans) fill(span);
+}
+
 // The canvas area a figure between two points touches, with the pen around it.
 QRect TouchedArea(const CartoonBox& board, int x1, int y1, int x2, int y2) {
   const double margin = std::max(board.penWidth, 1) + 1.0;
@@ -111,7 +127,10 @@ void BoardClearCanvas(CartoonBox& board) {
 void BoardDrawLine(CartoonBox& board, int x1, int y1, int x2, int y2) {
   {
     CanvasPainter painter(board);
-    painter.drawLine(QLineF(x1, y1, x2, y2));  // in double: x2 - x1 may not fit an int
+    const QColor colour = painter.pen().color();
+    std::vector<PixelSpan> spans;
+    DrawLine(painter, x1, y1, x2, y2, spans,
+             [&](const PixelSpan& span) { FillSpan(painter, span, colour); });
   }
   board.update(TouchedArea(board, x1, y1, x2, y2));
 }
@@ -121,12 +140,25 @@ void BoardDrawLines(CartoonBox& board, const std::vector<BoardLine>& lines) {
   QRect touched;
   {
     CanvasPainter painter(board);
+    const QColor colour = painter.pen().color();
+    // Drawn over what is there, the spans of one colour leave their union, which
+    // fills each pixel once however many wires run over it. Inverting, each
+    // span must invert its pixels itself.
+    const bool inverting = board.drawRop2 == kInvertingRop;
+    SpanUnion overlaid(canvas.size());
+    std::vector<PixelSpan> spans;
     for (const BoardLine& line : lines) {
       const QRect area = TouchedArea(board, line.x1, line.y1, line.x2, line.y2);
       if (!area.intersects(canvas)) continue;
-      painter.drawLine(QLineF(line.x1, line.y1, line.x2, line.y2));
+      DrawLine(painter, line.x1, line.y1, line.x2, line.y2, spans, [&](const PixelSpan& span) {
+        if (inverting)
+          FillSpan(painter, span, colour);
+        else
+          overlaid.Add(span);
+      });
       touched |= area;
     }
+    overlaid.Fill(painter, colour);
   }
   if (!touched.isEmpty()) board.update(touched);
 }

@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "platform/board_area.h"
+#include "platform/board_hit_grid.h"
 #include "platform/board_object_store.h"
 #include "platform/fatal_error.h"
 #include "platform/picture_decoder.h"
@@ -70,6 +71,7 @@ class TextImages {
 
 struct CartoonBox::Impl {
   BoardObjectStore objects;
+  BoardHitGrid hits;
   TextImages texts;
   int pressed = 0;
   int lastEntered = 0;
@@ -111,6 +113,7 @@ int CartoonBox::CreateObject(const CartoonObject& from, int x, int y) {
   object.y = y;
   object.picture = from.Shared();
   if (object.picture) object.image = MaskedPicture(*object.picture, kNoTransparentColour);
+  impl_->hits.Touch(object.id);
   RepaintObject(object);
   return object.id;
 }
@@ -120,6 +123,7 @@ void CartoonBox::DestroyObject(int id) {
   if (!object) return;
   RepaintObject(*object);
   impl_->objects.Destroy(id);
+  impl_->hits.Touch(id);
   if (impl_->pressed == id) impl_->pressed = -1;
   // Forgotten silently: a later left event must not name an id that may be reused.
   if (impl_->lastEntered == id) impl_->lastEntered = 0;
@@ -127,6 +131,7 @@ void CartoonBox::DestroyObject(int id) {
 
 void CartoonBox::RemoveAll() {
   impl_->objects.Clear();
+  impl_->hits.Clear();
   if (impl_->pressed > 0) impl_->pressed = -1;
   impl_->lastEntered = 0;
   impl_->rotationTimer.stop();
@@ -163,12 +168,11 @@ QRect CartoonBox::ObjectBounds(const BoardObject& object) const {
       ObjectTransform(object).mapRect(QRectF(object.image.rect())).adjusted(-1, -1, 1, 1));
 }
 
-namespace {
-
 // Transparent pixels do not hit; a text hits anywhere in its rectangle.
-bool Hits(const BoardObject& object, const QTransform& transform, int x, int y) {
+bool CartoonBox::Hits(const BoardObject& object, int x, int y) const {
+  if (object.image.isNull() || !ObjectBounds(object).contains(x, y)) return false;
   bool invertible = false;
-  const QTransform inverse = transform.inverted(&invertible);
+  const QTransform inverse = ObjectTransform(object).inverted(&invertible);
   if (!invertible) return false;
   const QPointF local = inverse.map(QPointF(x + 0.5, y + 0.5));
   // Compared before the conversion: far off the picture, the double may not fit an int.
@@ -181,14 +185,20 @@ bool Hits(const BoardObject& object, const QTransform& transform, int x, int y) 
   return qAlpha(reinterpret_cast<const QRgb*>(object.image.constScanLine(py))[px]) != 0;
 }
 
-}  // namespace
+// What the grid files for an object.
+std::function<QRect(int)> CartoonBox::BoundsOf() const {
+  return [this](int id) {
+    const BoardObject* object = FindObject(id);
+    return object ? ObjectBounds(*object) : QRect();
+  };
+}
 
+// The grid names the objects whose bounds hold the point, newest first; the
+// first that the point hits is the topmost.
 int CartoonBox::ObjectAt(int x, int y) const {
-  const BoardObject* hit = impl_->objects.NewestWhere([&](const BoardObject& object) {
-    return !object.image.isNull() && ObjectBounds(object).contains(x, y) &&
-           Hits(object, ObjectTransform(object), x, y);
-  });
-  return hit ? hit->id : 0;
+  for (int id : impl_->hits.At(x, y, BoundsOf()))
+    if (Hits(*FindObject(id), x, y)) return id;
+  return 0;
 }
 
 // ---- object properties -----------------------------------------------------
@@ -204,13 +214,20 @@ void CartoonBox::RepaintObject(const BoardObject& object) {
   if (!bounds.isEmpty()) update(bounds);
 }
 
+// The object's place, size or turn changed: the hit test files it again, and
+// its new area is repainted.
+void CartoonBox::Reshaped(const BoardObject& object) {
+  impl_->hits.Touch(object.id);
+  RepaintObject(object);
+}
+
 void CartoonBox::MoveObject(int id, int x, int y) {
   BoardObject* object = FindObject(id);
   if (!object || (object->x == x && object->y == y)) return;
   RepaintObject(*object);
   object->x = x;
   object->y = y;
-  RepaintObject(*object);
+  Reshaped(*object);
 }
 
 void CartoonBox::SetObjectPicture(int id, const Bytes& file, int transparentColour) {
@@ -227,7 +244,7 @@ void CartoonBox::SetObjectPicture(int id, const Bytes& file, int transparentColo
   object->showsText = false;
   object->text.clear();
   object->image = MaskedPicture(picture, transparentColour);
-  RepaintObject(*object);
+  Reshaped(*object);
 }
 
 void CartoonBox::SetObjectText(int id, const std::string& text) {
@@ -237,7 +254,7 @@ void CartoonBox::SetObjectText(int id, const std::string& text) {
   object->text = text;
   object->showsText = true;
   object->image = impl_->texts.Of(text, font());
-  RepaintObject(*object);
+  Reshaped(*object);
 }
 
 void CartoonBox::SetObjectTransparency(int id, int percent) {
@@ -252,7 +269,7 @@ void CartoonBox::SetObjectZoom(int id, int thousandths) {
   if (!object || object->zoom == thousandths) return;
   RepaintObject(*object);
   object->zoom = thousandths;
-  RepaintObject(*object);
+  Reshaped(*object);
 }
 
 void CartoonBox::SetObjectRotatable(int id, bool rotatable) {
@@ -260,7 +277,7 @@ void CartoonBox::SetObjectRotatable(int id, bool rotatable) {
   if (!object || object->rotatable == rotatable) return;
   RepaintObject(*object);
   object->rotatable = rotatable;
-  RepaintObject(*object);
+  Reshaped(*object);
 }
 
 // The angle is kept for every object but turns only a rotatable one.
@@ -269,7 +286,7 @@ void CartoonBox::SetObjectAngle(int id, double degrees) {
   if (!object || object->angle == degrees) return;
   RepaintObject(*object);
   object->angle = degrees;
-  RepaintObject(*object);
+  Reshaped(*object);
 }
 
 // A rotation turns its object whether or not it was made rotatable before:
@@ -288,7 +305,7 @@ void CartoonBox::StartRotation(int id, int degreesPerStep, int intervalMs) {
   object->stepDegrees = degreesPerStep;
   object->stepInterval = intervalMs;
   object->nextStepAt = impl_->clock.elapsed() + std::max(intervalMs, 0);
-  RepaintObject(*object);
+  Reshaped(*object);
   if (!impl_->rotationTimer.isActive()) impl_->rotationTimer.start();
 }
 
@@ -311,7 +328,7 @@ void CartoonBox::StepRotations() {
     RepaintObject(object);
     object.angle = std::fmod(object.angle + double(steps) * object.stepDegrees, 360.0);
     object.nextStepAt += steps * interval;
-    RepaintObject(object);
+    Reshaped(object);
   });
   if (!anyRotating) impl_->rotationTimer.stop();
 }
@@ -355,16 +372,17 @@ void CartoonBox::paintEvent(QPaintEvent* event) {
   const QRect dirty = event->rect();
   QPainter painter(this);
   painter.drawImage(dirty.topLeft(), canvas_, dirty);
-  impl_->objects.EachOldestFirst([&](const BoardObject& object) {
-    if (object.image.isNull() || object.transparency >= 100) return;
-    if (!ObjectBounds(object).intersects(dirty)) return;
+  // The grid names the objects that show in the area, in creation order.
+  for (int id : impl_->hits.Meeting(dirty, BoundsOf())) {
+    const BoardObject& object = *FindObject(id);
+    if (object.transparency >= 100) continue;
     const QTransform transform = ObjectTransform(object);
     painter.setTransform(transform);
     painter.setRenderHint(QPainter::SmoothPixmapTransform,
                           transform.type() > QTransform::TxTranslate);
     painter.setOpacity(1.0 - std::max(object.transparency, 0) / 100.0);
     painter.drawImage(0, 0, object.image);
-  });
+  }
 }
 
 void CartoonBox::resizeEvent(QResizeEvent* event) {

@@ -64,6 +64,9 @@ class CartoonBox : public QWidget {
   const BoardObject* FindObject(int id) const;
   BoardObject* FindObject(int id);
   int ObjectAt(int x, int y) const;  // topmost hit, 0 for none
+  // The hit rule for one object: a pixel of its picture that is not
+  // transparent, or anywhere on its text.
+  bool Hits(const BoardObject& object, int x, int y) const;
 
   // Object properties; an unknown id is ignored. Each repaints what it changed.
   void MoveObject(int id, int x, int y);
@@ -130,6 +133,8 @@ class CartoonBox : public QWidget {
 
  private:
   void RepaintObject(const BoardObject& object);
+  void Reshaped(const BoardObject& object);
+  std::function<QRect(int)> BoundsOf() const;
   void GrowCanvas(QSize size);
   bool IsUnderCursor(QPointF global) const;
   void FollowCursor(QPointF global);

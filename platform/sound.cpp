@@ -77,9 +77,13 @@ class SoundPlayer {
 
   void Play(const Bytes& wav) {
     if (!OpenDevice()) return;
-    SDL_ClearQueuedAudio(device_);
     const Samples& samples = Converted(wav);
+    // Started again before any of it was played, the sound is queued from its
+    // start already: a redraw starts the sound of every ringing bell in turn.
+    if (&samples == queued_ && SDL_GetQueuedAudioSize(device_) == samples.size()) return;
+    SDL_ClearQueuedAudio(device_);
     if (!samples.empty()) SDL_QueueAudio(device_, samples.data(), Uint32(samples.size()));
+    queued_ = &samples;
   }
 
   bool Playing() const { return device_ != 0 && SDL_GetQueuedAudioSize(device_) > 0; }
@@ -88,7 +92,10 @@ class SoundPlayer {
   const Samples& Converted(const Bytes& wav) {
     auto found = converted_.find(wav);
     if (found != converted_.end()) return found->second;
-    if (converted_.size() >= kMaxCachedSounds) converted_.clear();
+    if (converted_.size() >= kMaxCachedSounds) {
+      converted_.clear();
+      queued_ = nullptr;
+    }
     const std::unique_ptr<DecodedWav> sound = Decode(wav);
     return converted_.emplace(wav, sound ? InOutputFormat(*sound) : Samples()).first->second;
   }
@@ -117,6 +124,7 @@ class SoundPlayer {
   bool audioStarted_ = false;
   SDL_AudioDeviceID device_ = 0;
   std::unordered_map<Bytes, Samples> converted_;
+  const Samples* queued_ = nullptr;  // the samples last queued
 };
 
 SoundPlayer& Player() {

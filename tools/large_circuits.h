@@ -9,6 +9,12 @@
 // editor refuses it.
 LogBuilder LargeCircuit(int components, int wires);
 
+// One power source at the top left and `components` - 1 components of the
+// other kinds in rows of 30 below it, each wired by both terminals to the
+// source's, as many parts on one pair of rails are: every wire runs from the
+// source across the board to its component.
+LogBuilder LadderCircuit(int components);
+
 // An editing session of `records` records in rows of 30 components: each row
 // placed and wired as above, then some of its components moved and rated, bend
 // handles dragged, one wire and one component deleted.
