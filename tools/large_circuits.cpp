@@ -101,11 +101,11 @@ LogBuilder LargeCircuit(int components, int wires) {
 
 LogBuilder LadderCircuit(int components) {
   LogBuilder log;
-  const int32_t source = log.Place(kKindWords[0], 20, 20);
+  const int32_t source = log.Place(kind::kWords[0], 20, 20);
   for (int32_t id = source + 1; id <= components; ++id) {
     const int column = (id - 2) % kRowLength;
     const int row = (id - 2) / kRowLength + 1;
-    log.Place(kKindWords[1 + (id - 2) % 8], 20 + kPitchX * column, 20 + kPitchY * row);
+    log.Place(kind::kWords[1 + (id - 2) % 8], 20 + kPitchX * column, 20 + kPitchY * row);
     log.Wire(source, 1, id, 1);
     log.Wire(source, 2, id, 2);
   }
