@@ -127,7 +127,8 @@ LogBuilder DeletionSession(int records) {
   for (int32_t id = 1; id <= parts; ++id) {
     const int column = (id - 1) % kRowLength;
     const int row = (id - 1) / kRowLength;
-    log.Place(kKindWords[(id - 1) % 9], 20 + kPitchX * column, 20 + kPitchY * row);
+    log.Place(kind::kWords[(id - 1) % kind::kWords.size()], 20 + kPitchX * column,
+              20 + kPitchY * row);
   }
   for (int32_t id = 2; id <= parts; ++id) log.Wire(id - 1, 2, id, 1);
   for (int32_t wire = 1; wire < parts; wire += 2) log.DeleteWire(wire);
