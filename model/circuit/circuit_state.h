@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/circuit/list.h"
+#include "model/circuit/circuit_lists.h"
 #include "model/circuit/node_members.h"
 #include "model/circuit/node_record.h"
 #include "model/circuit/wire.h"
@@ -19,9 +19,9 @@ struct CircuitState {
 
   CartoonBox& board;  // 动画框1
 
-  List<std::unique_ptr<Component>> gComponents;
-  List<std::unique_ptr<Wire>> gWires;
-  List<NodeRecord> gNodes;
+  ComponentList gComponents;
+  WireList gWires;
+  NodeList gNodes;
 
   int32_t gComponentSerial = 0;
   int32_t gWireSerial = 0;

@@ -131,20 +131,10 @@ void Unwire(const std::vector<Part>& parts) {
     if (!part.Wired()) part.Relabel(0);
 }
 
-void DropRecord(CircuitState& state, int32_t id) {
-  const int position = FindNodeRecord(state, id);
-  if (position != 0) state.gNodes.Remove(position);
-}
-
-// gWires is in id order, as ids come from the serial: each wire is found by halving.
 void DropWires(CircuitState& state, const std::vector<Wire*>& wires) {
-  auto& listed = state.gWires.Items();
   for (const Wire* wire : wires) {
     state.wiresAt.Remove(*wire);
-    const auto found = std::lower_bound(
-        listed.begin(), listed.end(), wire->GetId(),
-        [](const std::unique_ptr<Wire>& item, int32_t id) { return item->GetId() < id; });
-    if (found != listed.end() && found->get() == wire) listed.erase(found);
+    state.gWires.Take(wire->GetId());
   }
 }
 
@@ -162,7 +152,10 @@ void Finish(CircuitState& state, const std::vector<Part>& parts,
 // The split of UndoWireMerge: the part at end A keeps the node, the part at end B takes
 // back the node the wire's merge absorbed when no group carries it, else the next serial.
 void DropWireAndRegroup(CircuitState& state, int32_t position) {
-  Wire& wire = *state.gWires.At(position);
+  DropWireAndRegroup(state, *state.gWires.At(position));
+}
+
+void DropWireAndRegroup(CircuitState& state, Wire& wire) {
   const std::optional<Terminal> endA = EndA(state, wire);
   const std::optional<Terminal> endB = EndB(state, wire);
   const int32_t node = endA ? endA->Node() : endB ? endB->Node() : 0;
@@ -175,14 +168,14 @@ void DropWireAndRegroup(CircuitState& state, int32_t position) {
   if (node != 0 && wiredA && wiredB) {
     const int32_t absorbed = wire.GetAbsorbedNode();
     int32_t id = absorbed;
-    if (absorbed == 0 || absorbed == node || FindNodeRecord(state, absorbed) != 0) {
+    if (absorbed == 0 || absorbed == node || state.gNodes.Find(absorbed) != nullptr) {
       state.gNodeSerial += 1;
       id = state.gNodeSerial;
     }
     partB->Relabel(id);
     AppendNodeRecord(state, id);
   }
-  if (node != 0 && !wiredA && !wiredB) DropRecord(state, node);
+  if (node != 0 && !wiredA && !wiredB) state.gNodes.Take(node);
 
   std::vector<Part> parts;
   if (partA) parts.push_back(std::move(*partA));
@@ -221,7 +214,7 @@ void DropComponentWiresAndRegroup(CircuitState& state, int32_t componentId,
   }
   for (const int32_t claim : claimed)
     if (claim != 0 && std::find(kept.begin(), kept.end(), claim) == kept.end())
-      DropRecord(state, claim);
+      state.gNodes.Take(claim);
 
   Finish(state, parts, flagged);
   state.wiresAt.Forget(componentId);

@@ -1,50 +1,136 @@
 #pragma once
 // The program's lists are 1-based and searched from the front; an index out
 // of range is a broken invariant and ends the program through the error box.
+//
+// A list given the key of its items (an id, unique among them) is also found in and
+// taken from by key, which reads no positions: a replay's long run of deletions then
+// costs what each deletion costs, not the length of the list. Taking an item off leaves
+// a hole, the dead item still in its slot, and the next read by position closes every
+// hole in one pass (Close, the one place that knows of holes). Positions are only ever
+// those of the closed list, so no caller meets a hole. An item's key stays as it is
+// while the item is listed.
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/fatal_error.h"
 
-template <typename T>
+template <typename T, typename KeyOf = void>
 class List {
+  static constexpr bool kKeyed = !std::is_void_v<KeyOf>;
+
  public:
-  int Count() const { return static_cast<int>(items_.size()); }
-  bool Empty() const { return items_.empty(); }
+  int Count() const { return static_cast<int>(items_.size()) - holes_; }
+  bool Empty() const { return Count() == 0; }
 
   T& At(int position) {
+    Close();
     Check(position);
     return items_[static_cast<std::size_t>(position - 1)];
   }
   const T& At(int position) const {
+    Close();
     Check(position);
     return items_[static_cast<std::size_t>(position - 1)];
   }
 
-  void Append(T item) { items_.push_back(std::move(item)); }
-  T Remove(int position) {
-    Check(position);
-    auto it = items_.begin() + (position - 1);
-    T item = std::move(*it);
-    items_.erase(it);
-    return item;
+  void Append(T item) {
+    if constexpr (kKeyed)
+      if (indexed_) byKey_.try_emplace(KeyOf{}(item), items_.size());
+    items_.push_back(std::move(item));
+    dead_.push_back(false);
   }
-  void Clear() { items_.clear(); }
+  void Remove(int position) {
+    Close();
+    Check(position);
+    Leave(static_cast<std::size_t>(position - 1));
+  }
+  void Clear() {
+    items_.clear();
+    dead_.clear();
+    holes_ = 0;
+    Unindex();
+  }
 
-  auto begin() { return items_.begin(); }
-  auto end() { return items_.end(); }
-  auto begin() const { return items_.begin(); }
-  auto end() const { return items_.end(); }
+  // The item with the key; nullptr when none has it.
+  T* Find(int32_t key) requires kKeyed {
+    const auto found = Index().find(key);
+    return found == byKey_.end() ? nullptr : &items_[found->second];
+  }
+  // Takes off the item with the key, if one has it.
+  void Take(int32_t key) requires kKeyed {
+    const auto found = Index().find(key);
+    if (found != byKey_.end()) Leave(found->second);
+  }
 
-  std::vector<T>& Items() { return items_; }
-  const std::vector<T>& Items() const { return items_; }
+  auto begin() { return Items().begin(); }
+  auto end() { return Items().end(); }
+  auto begin() const { return Items().begin(); }
+  auto end() const { return Items().end(); }
+
+  // Whoever may change the items through this may change their order or keys.
+  std::vector<T>& Items() {
+    Close();
+    Unindex();
+    return items_;
+  }
+  const std::vector<T>& Items() const {
+    Close();
+    return items_;
+  }
 
  private:
   void Check(int position) const {
     if (position < 1 || position > Count())
       FatalError("列表下标越界: " + std::to_string(position) + " / " + std::to_string(Count()));
   }
-  std::vector<T> items_;
+
+  void Leave(std::size_t slot) {
+    if constexpr (kKeyed) {
+      const auto found = byKey_.find(KeyOf{}(items_[slot]));
+      if (found != byKey_.end() && found->second == slot) byKey_.erase(found);
+    }
+    dead_[slot] = true;
+    holes_ += 1;
+  }
+
+  // Closing the holes changes no item and no position a caller was given: it is done
+  // on const lists too.
+  void Close() const {
+    if (holes_ == 0) return;
+    std::size_t kept = 0;
+    for (std::size_t slot = 0; slot < items_.size(); ++slot) {
+      if (dead_[slot]) continue;
+      if (kept != slot) items_[kept] = std::move(items_[slot]);
+      kept += 1;
+    }
+    items_.resize(kept);
+    dead_.assign(kept, false);
+    holes_ = 0;
+    Unindex();
+  }
+
+  // Built at the first search by key and kept by Append and Leave until the holes close.
+  const std::unordered_map<int32_t, std::size_t>& Index() {
+    if (!indexed_) {
+      for (std::size_t slot = 0; slot < items_.size(); ++slot)
+        if (!dead_[slot]) byKey_.try_emplace(KeyOf{}(items_[slot]), slot);
+      indexed_ = true;
+    }
+    return byKey_;
+  }
+  void Unindex() const {
+    byKey_.clear();
+    indexed_ = false;
+  }
+
+  mutable std::vector<T> items_;
+  mutable std::vector<bool> dead_;
+  mutable int holes_ = 0;
+  mutable std::unordered_map<int32_t, std::size_t> byKey_;
+  mutable bool indexed_ = false;
 };

@@ -17,8 +17,7 @@ void NodeMembers::StartAfresh(std::size_t components) {
   places_ = IdIndex(components);
 }
 
-void NodeMembers::BuildIfForgotten(const List<std::unique_ptr<Component>>& components,
-                                   const List<std::unique_ptr<Wire>>& wires) {
+void NodeMembers::BuildIfForgotten(const ComponentList& components, const WireList& wires) {
   if (built_) return;
   StartAfresh(components.Items().size());
   for (const auto& component : components) {

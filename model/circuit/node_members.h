@@ -16,8 +16,8 @@
 #include <memory>
 #include <vector>
 
+#include "model/circuit/circuit_lists.h"
 #include "model/circuit/id_index.h"
-#include "model/circuit/list.h"
 
 class Component;
 class Wire;
@@ -27,8 +27,7 @@ class NodeMembers {
   void Forget();
   // Empty and kept from now on: the caller adds every member.
   void StartAfresh(std::size_t components);
-  void BuildIfForgotten(const List<std::unique_ptr<Component>>& components,
-                        const List<std::unique_ptr<Wire>>& wires);
+  void BuildIfForgotten(const ComponentList& components, const WireList& wires);
 
   // Both do nothing while forgotten: the next build finds the change in the lists.
   void AddComponent(int32_t node, Component& component);
