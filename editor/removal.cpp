@@ -43,7 +43,6 @@ void RemoveComponent(CircuitState& state, int32_t id) {
                        component.GetRotor(), component.GetNeedle(), component.GetRangeLabel()});
   if (IsKind(component, kind::kRheostat)) BoardDestroyObjects(state.board, {component.GetSlider()});
   component.ReleaseMembers();
-  state.nodeMembers.Forget();
   state.gComponents.Take(id);
   DropComponentWiresAndRegroup(state, id, flagged);
 }

@@ -31,8 +31,8 @@ struct CircuitState {
   int32_t gPickStart = 0;
   int32_t gPickEnd = 0;
 
-  // An index over the lists for merging nodes; whoever takes a component or a
-  // wire off its list, or renumbers nodes, forgets it.
+  // An index over the lists for merging nodes; whoever renumbers nodes otherwise than
+  // the deletions do forgets it (node_members.h).
   NodeMembers nodeMembers;
   // The live wires at each component, for deleting and moving.
   WiresAtComponents wiresAt;

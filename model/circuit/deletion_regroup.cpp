@@ -57,10 +57,16 @@ struct Part {
         terminals.begin(), terminals.end(),
         [](const Terminal& a, const Terminal& b) { return a.Order() < b.Order(); });
   }
-  void Relabel(int32_t node) const {
-    for (const Terminal& terminal : terminals) terminal.SetNode(node);
-  }
 };
+
+// The node members learn of each terminal and wire a deletion moves to another node, so
+// that they stay whole across the deletion: the entries on the old node turn stale.
+void Relabel(CircuitState& state, const Part& part, int32_t node) {
+  for (const Terminal& terminal : part.terminals) {
+    terminal.SetNode(node);
+    state.nodeMembers.AddComponent(node, *terminal.component);
+  }
+}
 
 // Walks the live wires; each terminal and wire is met by one walk only.
 class PartWalker {
@@ -108,11 +114,13 @@ class PartWalker {
   std::unordered_set<const Wire*> walked_;
 };
 
-void PutOnItsNode(const CircuitState& state, Wire& wire) {
+void PutOnItsNode(CircuitState& state, Wire& wire) {
   std::optional<Terminal> end = EndA(state, wire);
   if (!end) end = EndB(state, wire);
-  wire.SetNode(end ? end->Node() : 0);
+  const int32_t node = end ? end->Node() : 0;
+  wire.SetNode(node);
   wire.SetMergedInto(0);
+  state.nodeMembers.AddWire(node, wire);
 }
 
 // Every wire of the parts, and every wire a merge left naming an absorbed node, names
@@ -126,9 +134,9 @@ void FollowWires(CircuitState& state, const std::vector<Part>& parts) {
 }
 
 // A terminal left without a wire is on no node.
-void Unwire(const std::vector<Part>& parts) {
+void Unwire(CircuitState& state, const std::vector<Part>& parts) {
   for (const Part& part : parts)
-    if (!part.Wired()) part.Relabel(0);
+    if (!part.Wired()) Relabel(state, part, 0);
 }
 
 void DropWires(CircuitState& state, const std::vector<Wire*>& wires) {
@@ -140,11 +148,10 @@ void DropWires(CircuitState& state, const std::vector<Wire*>& wires) {
 
 void Finish(CircuitState& state, const std::vector<Part>& parts,
             const std::vector<Wire*>& dropped) {
-  Unwire(parts);
+  Unwire(state, parts);
   FollowWires(state, parts);
   DropWires(state, dropped);
   state.gNodeCount = state.gNodes.Count();
-  state.nodeMembers.Forget();
 }
 
 }  // namespace
@@ -172,7 +179,7 @@ void DropWireAndRegroup(CircuitState& state, Wire& wire) {
       state.gNodeSerial += 1;
       id = state.gNodeSerial;
     }
-    partB->Relabel(id);
+    Relabel(state, *partB, id);
     AppendNodeRecord(state, id);
   }
   if (node != 0 && !wiredA && !wiredB) state.gNodes.Take(node);
@@ -209,7 +216,7 @@ void DropComponentWiresAndRegroup(CircuitState& state, int32_t componentId,
       continue;
     }
     state.gNodeSerial += 1;
-    part.Relabel(state.gNodeSerial);
+    Relabel(state, part, state.gNodeSerial);
     AppendNodeRecord(state, state.gNodeSerial);
   }
   for (const int32_t claim : claimed)

@@ -50,6 +50,7 @@ class List {
     Leave(static_cast<std::size_t>(position - 1));
   }
   void Clear() {
+    closings_ += 1;
     items_.clear();
     dead_.clear();
     holes_ = 0;
@@ -66,6 +67,10 @@ class List {
     const auto found = Index().find(key);
     if (found != byKey_.end()) Leave(found->second);
   }
+
+  // How many times items left the list for good, its holes closed or the list cleared:
+  // whatever holds pointers to its items compares this to know them still alive.
+  int Closings() const { return closings_; }
 
   auto begin() { return Items().begin(); }
   auto end() { return Items().end(); }
@@ -109,6 +114,7 @@ class List {
       kept += 1;
     }
     items_.resize(kept);
+    closings_ += 1;
     dead_.assign(kept, false);
     holes_ = 0;
     Unindex();
@@ -131,6 +137,7 @@ class List {
   mutable std::vector<T> items_;
   mutable std::vector<bool> dead_;
   mutable int holes_ = 0;
+  mutable int closings_ = 0;
   mutable std::unordered_map<int32_t, std::size_t> byKey_;
   mutable bool indexed_ = false;
 };

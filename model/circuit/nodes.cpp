@@ -81,8 +81,9 @@ bool MergeNodes(CircuitState& state, Wire& wire, int32_t nA, int32_t nB) {
     SetWireNode(state, wire, nA);
     wire.SetAbsorbedNode(nB);
   }
+  // A wire taken off its list stays listed here until the list closes its holes.
   members.EachWire(nB, [&state, nA, nB](Wire& older) {
-    if (older.GetNode() != nB) return;
+    if (older.GetNode() != nB || older.GetDeleted() != 0) return;
     older.SetMergedInto(nA);
     state.mergedWires.push_back(&older);
   });
@@ -218,7 +219,7 @@ void FollowWiresToTheirNodes(CircuitState& state, const TerminalGroups& terminal
 // the wires follow.
 void ListComponentsOnNodes(CircuitState& state, const TerminalGroups& terminals) {
   NodeMembers& members = state.nodeMembers;
-  members.StartAfresh(state.gComponents.Items().size());
+  members.StartAfresh(state.gComponents, state.gWires);
   for (int slot = 0; slot < terminals.SlotCount(); ++slot)
     members.AddComponent(terminals.Node(slot),
                          *state.gComponents.Items()[static_cast<std::size_t>(slot / 2)]);
