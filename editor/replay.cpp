@@ -13,8 +13,9 @@
 namespace {
 
 // The listed item with the id, or nullptr. Every step finds what it works on by id
-// and reads no positions, so that the holes deletions leave in the lists stay open
-// until the replay is over, and a run of deletions costs no more than its records.
+// and reads no positions (only the whole clean-up does), so that the holes deletions
+// leave in the lists stay open through the replay and close once, at the first read
+// after it: a run of deletions costs no more than its records.
 template <typename Item, typename KeyOf>
 auto* FindById(List<Item, KeyOf>& list, int32_t id) {
   Item* found = list.Find(id);
