@@ -129,7 +129,9 @@ class List {
     }
     return byKey_;
   }
+  // Only when built: clearing a map costs its buckets, and Items is read in loops.
   void Unindex() const {
+    if (!indexed_) return;
     byKey_.clear();
     indexed_ = false;
   }
