@@ -13,10 +13,10 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "model/circuit/id_index.h"
 #include "platform/fatal_error.h"
 
 template <typename T, typename KeyOf = void>
@@ -40,7 +40,11 @@ class List {
 
   void Append(T item) {
     if constexpr (kKeyed)
-      if (indexed_) byKey_.try_emplace(KeyOf{}(item), items_.size());
+      if (indexed_) {
+        // The first live item with a key is the one found, as in a search from the front.
+        const int32_t key = KeyOf{}(item);
+        if (Live(byKey_.Find(key)) == nullptr) byKey_.Set(key, static_cast<int>(items_.size()));
+      }
     items_.push_back(std::move(item));
     dead_.push_back(false);
   }
@@ -58,14 +62,11 @@ class List {
   }
 
   // The item with the key; nullptr when none has it.
-  T* Find(int32_t key) requires kKeyed {
-    const auto found = Index().find(key);
-    return found == byKey_.end() ? nullptr : &items_[found->second];
-  }
+  T* Find(int32_t key) requires kKeyed { return Live(Index().Find(key)); }
   // Takes off the item with the key, if one has it.
   void Take(int32_t key) requires kKeyed {
-    const auto found = Index().find(key);
-    if (found != byKey_.end()) Leave(found->second);
+    const int slot = Index().Find(key);
+    if (Live(slot) != nullptr) Leave(static_cast<std::size_t>(slot));
   }
 
   // How many times items left the list for good, its holes closed or the list cleared:
@@ -94,11 +95,14 @@ class List {
       FatalError("列表下标越界: " + std::to_string(position) + " / " + std::to_string(Count()));
   }
 
+  // The item in the slot; nullptr for none (-1) or a hole. The index keeps the slots of
+  // items taken off, as holes tell them apart.
+  T* Live(int slot) {
+    if (slot < 0 || dead_[static_cast<std::size_t>(slot)]) return nullptr;
+    return &items_[static_cast<std::size_t>(slot)];
+  }
+
   void Leave(std::size_t slot) {
-    if constexpr (kKeyed) {
-      const auto found = byKey_.find(KeyOf{}(items_[slot]));
-      if (found != byKey_.end() && found->second == slot) byKey_.erase(found);
-    }
     dead_[slot] = true;
     holes_ += 1;
   }
@@ -120,19 +124,20 @@ class List {
     Unindex();
   }
 
-  // Built at the first search by key and kept by Append and Leave until the holes close.
-  const std::unordered_map<int32_t, std::size_t>& Index() {
+  // Built at the first search by key and kept by Append until the holes close.
+  const IdIndex& Index() {
     if (!indexed_) {
+      byKey_ = IdIndex(items_.size());
       for (std::size_t slot = 0; slot < items_.size(); ++slot)
-        if (!dead_[slot]) byKey_.try_emplace(KeyOf{}(items_[slot]), slot);
+        if (!dead_[slot]) byKey_.AddFirst(KeyOf{}(items_[slot]), static_cast<int>(slot));
       indexed_ = true;
     }
     return byKey_;
   }
-  // Only when built: clearing a map costs its buckets, and Items is read in loops.
+  // Only when built: Items is read in loops.
   void Unindex() const {
     if (!indexed_) return;
-    byKey_.clear();
+    byKey_ = IdIndex();
     indexed_ = false;
   }
 
@@ -140,6 +145,6 @@ class List {
   mutable std::vector<bool> dead_;
   mutable int holes_ = 0;
   mutable int closings_ = 0;
-  mutable std::unordered_map<int32_t, std::size_t> byKey_;
+  mutable IdIndex byKey_;
   mutable bool indexed_ = false;
 };
