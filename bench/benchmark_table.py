@@ -40,6 +40,17 @@ def growth(runs, family):
     return measured, "met" if per_large <= 3 * per_small else "MISSED"
 
 
+def log_replay(runs, what, family):
+    small, middle, large = (runs[f"{family}/{n}"] for n in (1000, 10000, 100000))
+    yield (f"replay of a 10,000-record log of {what}", "< 100 ms",
+           f"{ms(middle):.1f} ms", under(100, ms(middle)))
+    per = [ms(run) / n * 1e3 for run, n in ((small, 1000), (middle, 10000), (large, 100000))]
+    yield (f"replay growth of a log of {what}, 1,000 to 100,000 records", "about linear",
+           f"{ms(small):.2f} ms, {ms(middle):.1f} ms, {ms(large):.0f} ms "
+           f"({per[0]:.2f} -> {per[1]:.2f} -> {per[2]:.2f} us per record)",
+           "met" if per[2] <= 3 * per[0] else "MISSED")
+
+
 def rows(runs):
     for n, wires, limit in ((1000, 1500, 8), (10000, 15000, 50)):
         run = runs[f"BM_SolveAndRedraw/{n}"]
@@ -59,14 +70,11 @@ def rows(runs):
     run = runs["BM_UndoLongSession"]
     yield ("undo with 10,000 records in force (replay, solve, redraw)", "< 100 ms",
            f"{ms(run):.1f} ms", under(100, ms(run)))
-    small, middle, large = (runs[f"BM_ReplayDeletions/{n}"] for n in (1000, 10000, 100000))
-    yield ("replay of a 10,000-record log of deletions (wires and parts)", "< 100 ms",
-           f"{ms(middle):.1f} ms", under(100, ms(middle)))
-    per = [ms(run) / n * 1e3 for run, n in ((small, 1000), (middle, 10000), (large, 100000))]
-    yield ("replay growth of a log of deletions, 1,000 to 100,000 records", "about linear",
-           f"{ms(small):.2f} ms, {ms(middle):.1f} ms, {ms(large):.0f} ms "
-           f"({per[0]:.2f} -> {per[1]:.2f} -> {per[2]:.2f} us per record)",
-           "met" if per[2] <= 3 * per[0] else "MISSED")
+    for what, family in (("deletions (wires and parts)", "BM_ReplayDeletions"),
+                         ("deletions from the back", "BM_ReplayDeletionsFromTheBack"),
+                         ("deletions at random", "BM_ReplayDeletionsAtRandom"),
+                         ("wiring and deletions in turn", "BM_ReplayWiringAndDeletions")):
+        yield from log_replay(runs, what, family)
     for what, family in (("solve", "BM_SolveGrowth"), ("redraw", "BM_RedrawGrowth"),
                          ("replay", "BM_ReplayGrowth")):
         measured, verdict = growth(runs, family)
@@ -91,7 +99,8 @@ def main():
         print("| " + " | ".join(cell.ljust(width) for cell, width in zip(row, widths)) + " |")
     print("\nabout linear: the cost per component at 10,000 is within 3 times that at 100 "
           "(N lg N makes it 2, a square 100); the fit is benchmark's best among 1, lg N, N, "
-          "N lg N, N^2 and N^3")
+          "N lg N, N^2 and N^3; for a log, the cost per record at 100,000 is within 3 times "
+          "that at 1,000")
     if any(row[3].startswith("MISSED") for row in table):
         sys.exit(1)
 

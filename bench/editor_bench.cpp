@@ -93,22 +93,40 @@ void BM_ReplayGrowth(benchmark::State& bench) {
 }
 
 // A replay, and so an undo, of a log full of deletions: each deletion regroups only
-// the nodes its wires met, so the cost grows with the log, not with its square.
-void BM_ReplayDeletions(benchmark::State& bench) {
+// the nodes its wires met and leaves a hole in the lists, closed once, so the cost
+// grows with the log, not with its square, wherever in the lists the deletions fall
+// and whether or not merges come between them.
+void ReplayLog(benchmark::State& bench, const LogBuilder& log) {
   MainWindow& window = BenchWindow();
-  window.LoadLog(DeletionSession(static_cast<int>(bench.range(0))).Records());
+  window.LoadLog(log.Records());
   AppState& s = window.State();
   for (auto _ : bench) ReplayOperationLog(s, s.gLog);
   bench.counters["records"] = s.gLogCount;
   bench.SetComplexityN(bench.range(0));
   PaintPending();
 }
-BENCHMARK(BM_ReplayDeletions)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oAuto);
+
+void BM_ReplayDeletions(benchmark::State& bench) {
+  ReplayLog(bench, DeletionSession(static_cast<int>(bench.range(0))));
+}
+void BM_ReplayDeletionsFromTheBack(benchmark::State& bench) {
+  ReplayLog(bench, DeletionSession(static_cast<int>(bench.range(0)), DeletionOrder::kFromTheBack));
+}
+void BM_ReplayDeletionsAtRandom(benchmark::State& bench) {
+  ReplayLog(bench, DeletionSession(static_cast<int>(bench.range(0)), DeletionOrder::kAtRandom));
+}
+void BM_ReplayWiringAndDeletions(benchmark::State& bench) {
+  ReplayLog(bench, WiringAndDeletionSession(static_cast<int>(bench.range(0))));
+}
+
+void LogGrowth(benchmark::internal::Benchmark* bench) {
+  bench->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+  bench->Complexity(benchmark::oAuto);
+}
+BENCHMARK(BM_ReplayDeletions)->Apply(LogGrowth);
+BENCHMARK(BM_ReplayDeletionsFromTheBack)->Apply(LogGrowth);
+BENCHMARK(BM_ReplayDeletionsAtRandom)->Apply(LogGrowth);
+BENCHMARK(BM_ReplayWiringAndDeletions)->Apply(LogGrowth);
 
 // From 100 to 10,000 components; benchmark picks the curve that fits best.
 void Growth(benchmark::internal::Benchmark* bench) {

@@ -22,7 +22,8 @@ run() {
     >"$results/$figure.log" 2>&1 || { cat "$results/$figure.log" >&2; exit 1; }
 }
 for figure in BM_SolveAndRedraw BM_PaintAfterRedraw BM_UndoLongSession BM_SolveGrowth \
-              BM_RedrawGrowth BM_ReplayGrowth BM_ReplayDeletions; do
+              BM_RedrawGrowth BM_ReplayGrowth BM_ReplayDeletions BM_ReplayDeletionsFromTheBack \
+              BM_ReplayDeletionsAtRandom BM_ReplayWiringAndDeletions; do
   run editor_bench "$figure"
 done
 for figure in BM_MoveOverTheBoard BM_PressOnATerminal BM_ReleaseDrawingAWire; do

@@ -16,7 +16,7 @@ void MainWindow::HandleDeleteMode() {
   if (Checked(button::kDelete) && s.gHitObject != 0 && s.gSelectedComponent != 0) {
     // The record is built while the component still holds its id; its wires go first.
     const int32_t id = s.gComponents.At(s.gSelectedComponent)->GetId();
-    RemoveComponent(s, s.gSelectedComponent);
+    RemoveComponent(s, id);
     AppendRecord(s, DeleteComponentRecord(id));
     s.gModified = 1;
     s.gSelectedComponent = 0;
@@ -24,10 +24,10 @@ void MainWindow::HandleDeleteMode() {
   if (!Checked(button::kDelete)) return;
 
   for (int j = 1; j <= s.gWires.Count(); ++j) {
-    const Wire& wire = *s.gWires.At(j);
+    Wire& wire = *s.gWires.At(j);
     if (s.gHitWireHandle == 0 || wire.GetHandle(1) != s.gHitWireHandle) continue;
     AppendRecord(s, DeleteWireRecord(wire.GetId()));
-    RemoveWire(s, j);
+    RemoveWire(s, wire);
     break;
   }
   PruneWiresAndNodes(s);

@@ -1,5 +1,6 @@
 #include "editor/removal.h"
 
+#include <memory>
 #include <vector>
 
 #include "model/circuit/circuit_state.h"
@@ -26,10 +27,10 @@ bool EndsAt(const Wire& wire, int32_t terminal) {
 
 }  // namespace
 
-void RemoveComponent(CircuitState& state, int32_t index) {
-  if (index < 1 || index > state.gComponents.Count()) return;
-  Component& component = *state.gComponents.At(index);
-  const int32_t id = component.GetId();
+void RemoveComponent(CircuitState& state, int32_t id) {
+  const std::unique_ptr<Component>* listed = state.gComponents.Find(id);
+  if (listed == nullptr) return;
+  Component& component = **listed;
   std::vector<Wire*> flagged;
   for (Wire* wire : state.wiresAt.Of(id)) {
     if (!EndsAt(*wire, component.GetTerminal1()) && !EndsAt(*wire, component.GetTerminal2()))
@@ -42,12 +43,11 @@ void RemoveComponent(CircuitState& state, int32_t index) {
                        component.GetRotor(), component.GetNeedle(), component.GetRangeLabel()});
   if (IsKind(component, kind::kRheostat)) BoardDestroyObjects(state.board, {component.GetSlider()});
   component.ReleaseMembers();
-  state.nodeMembers.Forget();
-  state.gComponents.Remove(index);
+  state.gComponents.Take(id);
   DropComponentWiresAndRegroup(state, id, flagged);
 }
 
-void RemoveWire(CircuitState& state, int32_t index) {
-  TakeWireOff(state, *state.gWires.At(index));
-  DropWireAndRegroup(state, index);
+void RemoveWire(CircuitState& state, Wire& wire) {
+  TakeWireOff(state, wire);
+  DropWireAndRegroup(state, wire);
 }

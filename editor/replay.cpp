@@ -1,6 +1,5 @@
 #include "editor/replay.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "editor/app_state.h"
@@ -13,16 +12,14 @@
 
 namespace {
 
-// Components and wires are appended as their serials grow and removals keep the
-// order, so both lists stay sorted by id: a lookup can halve instead of scan.
-template <typename Item>
-int FindById(const List<Item>& list, int32_t id) {
-  const auto& items = list.Items();
-  auto found =
-      std::lower_bound(items.begin(), items.end(), id,
-                       [](const Item& item, int32_t wanted) { return item->GetId() < wanted; });
-  if (found == items.end() || (*found)->GetId() != id) return 0;
-  return static_cast<int>(found - items.begin()) + 1;
+// The listed item with the id, or nullptr. Every step finds what it works on by id
+// and reads no positions (only the whole clean-up does), so that the holes deletions
+// leave in the lists stay open through the replay and close once, at the first read
+// after it: a run of deletions costs no more than its records.
+template <typename Item, typename KeyOf>
+auto* FindById(List<Item, KeyOf>& list, int32_t id) {
+  Item* found = list.Find(id);
+  return found == nullptr ? nullptr : found->get();
 }
 
 // One run through the log: each record kind's step, and what the run keeps
@@ -76,28 +73,26 @@ class Replay {
 
   void MoveComponent(const Bytes& record) {
     const int32_t id = BytesGetInt(record, 10);
-    const int index = FindById(state_.gComponents, id);
-    if (index == 0) return;
-    Component& component = *state_.gComponents.At(index);
-    component.MoveTo(component.GetBody(), BytesGetInt(record, 2), BytesGetInt(record, 6));
+    Component* component = FindById(state_.gComponents, id);
+    if (component == nullptr) return;
+    component->MoveTo(component->GetBody(), BytesGetInt(record, 2), BytesGetInt(record, 6));
     // The wires at the component come from its index: looking through every wire at
     // each move would make a long log's replay grow with its square.
     for (Wire* wire : state_.wiresAt.Of(id)) wire->RouteHandles();
   }
 
   void SetRatings(const Bytes& record) {
-    const int index = FindById(state_.gComponents, BytesGetInt(record, 14));
-    if (index == 0) return;
-    Component& component = *state_.gComponents.At(index);
-    component.SetRatedVoltage(BytesGetFloat(record, 2));
-    component.SetRatedResistance(BytesGetFloat(record, 6));
-    component.SetMaxCurrent(BytesGetFloat(record, 10));
+    Component* component = FindById(state_.gComponents, BytesGetInt(record, 14));
+    if (component == nullptr) return;
+    component->SetRatedVoltage(BytesGetFloat(record, 2));
+    component->SetRatedResistance(BytesGetFloat(record, 6));
+    component->SetMaxCurrent(BytesGetFloat(record, 10));
   }
 
   void DeleteComponent(const Bytes& record) {
-    const int index = FindById(state_.gComponents, BytesGetInt(record, 2));
-    if (index == 0) return;
-    RemoveComponent(state_, index);
+    const int32_t id = BytesGetInt(record, 2);
+    if (FindById(state_.gComponents, id) == nullptr) return;
+    RemoveComponent(state_, id);
     pruned_ = true;
   }
 
@@ -106,9 +101,9 @@ class Replay {
   // (the replay sets no reference marks): it is passed over, so that a damaged document's
   // run of such records costs nothing.
   void DeleteWire(const Bytes& record) {
-    const int index = FindById(state_.gWires, BytesGetInt(record, 2));
-    if (index != 0) {
-      RemoveWire(state_, index);
+    Wire* wire = FindById(state_.gWires, BytesGetInt(record, 2));
+    if (wire != nullptr) {
+      RemoveWire(state_, *wire);
     } else if (!pruned_) {
       PruneWiresAndNodes(state_);
     }
@@ -119,21 +114,20 @@ class Replay {
   // comes from a damaged document; it still takes its id.
   void MakeWire(const Bytes& record) {
     const uint8_t pairing = BytesGetByte(record, 2);
-    const int indexA = FindById(state_.gComponents, BytesGetInt(record, 3));
-    const int indexB = FindById(state_.gComponents, BytesGetInt(record, 7));
-    if (indexA == 0 || indexB == 0 || indexA == indexB || pairing < 1 || pairing > 4) {
+    Component* a = FindById(state_.gComponents, BytesGetInt(record, 3));
+    Component* b = FindById(state_.gComponents, BytesGetInt(record, 7));
+    if (a == nullptr || b == nullptr || a == b || pairing < 1 || pairing > 4) {
       state_.gWireSerial += 1;
       return;
     }
-    AddWire(state_, indexA, indexB, pairing);
+    AddWire(state_, *a, *b, pairing);
     pruned_ = false;
   }
 
   void MoveWireHandle(const Bytes& record) {
-    const int index = FindById(state_.gWires, BytesGetInt(record, 11));
-    if (index == 0) return;
-    state_.gWires.At(index)->DragHandle(BytesGetByte(record, 2), BytesGetInt(record, 3),
-                                        BytesGetInt(record, 7));
+    Wire* wire = FindById(state_.gWires, BytesGetInt(record, 11));
+    if (wire == nullptr) return;
+    wire->DragHandle(BytesGetByte(record, 2), BytesGetInt(record, 3), BytesGetInt(record, 7));
   }
 
   AppState& state_;

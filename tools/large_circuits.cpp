@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <random>
 #include <unordered_set>
 #include <vector>
 
@@ -12,6 +13,20 @@ namespace {
 constexpr int kRowLength = 30;
 constexpr int kPitchX = 110;
 constexpr int kPitchY = 130;
+
+// The component with the id, of the nine kinds in turn, in its place in the rows.
+void PlaceInRows(LogBuilder& log, int32_t id) {
+  const int column = (id - 1) % kRowLength;
+  const int row = (id - 1) / kRowLength;
+  log.Place(kind::kWords[static_cast<std::size_t>(id - 1) % kind::kWords.size()],
+            20 + kPitchX * column, 20 + kPitchY * row);
+}
+
+// Ids in increasing order, put in the order given; the same every time.
+void InOrder(std::vector<int32_t>& ids, DeletionOrder order) {
+  if (order == DeletionOrder::kFromTheBack) std::reverse(ids.begin(), ids.end());
+  if (order == DeletionOrder::kAtRandom) std::shuffle(ids.begin(), ids.end(), std::mt19937(7));
+}
 
 // The nodes the wires make, by terminal: slot 2 * (id - 1) + terminal - 1.
 class Nodes {
@@ -134,18 +149,34 @@ LogBuilder EditingSession(int records) {
   return log;
 }
 
-LogBuilder DeletionSession(int records) {
+LogBuilder DeletionSession(int records, DeletionOrder order) {
   LogBuilder log;
   const int parts = std::max(2, records * 2 / 7);
-  for (int32_t id = 1; id <= parts; ++id) {
-    const int column = (id - 1) % kRowLength;
-    const int row = (id - 1) / kRowLength;
-    log.Place(kind::kWords[(id - 1) % kind::kWords.size()], 20 + kPitchX * column,
-              20 + kPitchY * row);
-  }
+  for (int32_t id = 1; id <= parts; ++id) PlaceInRows(log, id);
   for (int32_t id = 2; id <= parts; ++id) log.Wire(id - 1, 2, id, 1);
-  for (int32_t wire = 1; wire < parts; wire += 2) log.DeleteWire(wire);
-  for (int32_t id = 1; id <= parts && log.Records().Count() < records; ++id)
+  std::vector<int32_t> wires;
+  for (int32_t wire = 1; wire < parts; wire += 2) wires.push_back(wire);
+  std::vector<int32_t> components(static_cast<std::size_t>(parts));
+  std::iota(components.begin(), components.end(), 1);
+  InOrder(wires, order);
+  InOrder(components, order);
+  for (const int32_t wire : wires) log.DeleteWire(wire);
+  for (const int32_t id : components) {
+    if (log.Records().Count() >= records) break;
     log.DeleteComponent(id);
+  }
+  return log;
+}
+
+LogBuilder WiringAndDeletionSession(int records) {
+  LogBuilder log;
+  for (int32_t first = 1; log.Records().Count() < records; first += 4) {
+    for (int32_t id = first; id < first + 4; ++id) PlaceInRows(log, id);
+    const int32_t left = log.Wire(first, 2, first + 1, 1);
+    log.Wire(first + 2, 2, first + 3, 1);
+    log.Wire(first + 1, 1, first + 2, 2);
+    log.DeleteWire(left);
+    log.DeleteComponent(first + 3);
+  }
   return log;
 }

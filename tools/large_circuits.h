@@ -21,5 +21,12 @@ LogBuilder LadderCircuit(int components);
 LogBuilder EditingSession(int records);
 
 // A log of `records` records that is mostly deletions: a chain of parts placed and
-// wired in series, every other wire deleted one by one, then the parts one by one.
-LogBuilder DeletionSession(int records);
+// wired in series, every other wire deleted one by one, then the parts one by one,
+// each in the order given.
+enum class DeletionOrder { kFromTheFront, kFromTheBack, kAtRandom };
+LogBuilder DeletionSession(int records, DeletionOrder order = DeletionOrder::kFromTheFront);
+
+// A log of `records` records or a few more that wires and deletes in turn, four parts
+// at a time: two pairs wired, the pairs joined (a merge), then the first pair's wire and
+// the last part deleted.
+LogBuilder WiringAndDeletionSession(int records);

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/circuit/list.h"
+#include "model/circuit/circuit_lists.h"
 #include "model/circuit/node_members.h"
 #include "model/circuit/node_record.h"
 #include "model/circuit/wire.h"
@@ -19,9 +19,9 @@ struct CircuitState {
 
   CartoonBox& board;  // 动画框1
 
-  List<std::unique_ptr<Component>> gComponents;
-  List<std::unique_ptr<Wire>> gWires;
-  List<NodeRecord> gNodes;
+  ComponentList gComponents;
+  WireList gWires;
+  NodeList gNodes;
 
   int32_t gComponentSerial = 0;
   int32_t gWireSerial = 0;
@@ -31,8 +31,8 @@ struct CircuitState {
   int32_t gPickStart = 0;
   int32_t gPickEnd = 0;
 
-  // An index over the lists for merging nodes; whoever takes a component or a
-  // wire off its list, or renumbers nodes, forgets it.
+  // An index over the lists for merging nodes; whoever renumbers nodes otherwise than
+  // the deletions do forgets it (node_members.h).
   NodeMembers nodeMembers;
   // The live wires at each component, for deleting and moving.
   WiresAtComponents wiresAt;

@@ -57,10 +57,16 @@ struct Part {
         terminals.begin(), terminals.end(),
         [](const Terminal& a, const Terminal& b) { return a.Order() < b.Order(); });
   }
-  void Relabel(int32_t node) const {
-    for (const Terminal& terminal : terminals) terminal.SetNode(node);
-  }
 };
+
+// The node members learn of each terminal and wire a deletion moves to another node, so
+// that they stay whole across the deletion: the entries on the old node turn stale.
+void Relabel(CircuitState& state, const Part& part, int32_t node) {
+  for (const Terminal& terminal : part.terminals) {
+    terminal.SetNode(node);
+    state.nodeMembers.AddComponent(node, *terminal.component);
+  }
+}
 
 // Walks the live wires; each terminal and wire is met by one walk only.
 class PartWalker {
@@ -108,11 +114,13 @@ class PartWalker {
   std::unordered_set<const Wire*> walked_;
 };
 
-void PutOnItsNode(const CircuitState& state, Wire& wire) {
+void PutOnItsNode(CircuitState& state, Wire& wire) {
   std::optional<Terminal> end = EndA(state, wire);
   if (!end) end = EndB(state, wire);
-  wire.SetNode(end ? end->Node() : 0);
+  const int32_t node = end ? end->Node() : 0;
+  wire.SetNode(node);
   wire.SetMergedInto(0);
+  state.nodeMembers.AddWire(node, wire);
 }
 
 // Every wire of the parts, and every wire a merge left naming an absorbed node, names
@@ -126,35 +134,24 @@ void FollowWires(CircuitState& state, const std::vector<Part>& parts) {
 }
 
 // A terminal left without a wire is on no node.
-void Unwire(const std::vector<Part>& parts) {
+void Unwire(CircuitState& state, const std::vector<Part>& parts) {
   for (const Part& part : parts)
-    if (!part.Wired()) part.Relabel(0);
+    if (!part.Wired()) Relabel(state, part, 0);
 }
 
-void DropRecord(CircuitState& state, int32_t id) {
-  const int position = FindNodeRecord(state, id);
-  if (position != 0) state.gNodes.Remove(position);
-}
-
-// gWires is in id order, as ids come from the serial: each wire is found by halving.
 void DropWires(CircuitState& state, const std::vector<Wire*>& wires) {
-  auto& listed = state.gWires.Items();
   for (const Wire* wire : wires) {
     state.wiresAt.Remove(*wire);
-    const auto found = std::lower_bound(
-        listed.begin(), listed.end(), wire->GetId(),
-        [](const std::unique_ptr<Wire>& item, int32_t id) { return item->GetId() < id; });
-    if (found != listed.end() && found->get() == wire) listed.erase(found);
+    state.gWires.Take(wire->GetId());
   }
 }
 
 void Finish(CircuitState& state, const std::vector<Part>& parts,
             const std::vector<Wire*>& dropped) {
-  Unwire(parts);
+  Unwire(state, parts);
   FollowWires(state, parts);
   DropWires(state, dropped);
   state.gNodeCount = state.gNodes.Count();
-  state.nodeMembers.Forget();
 }
 
 }  // namespace
@@ -162,7 +159,10 @@ void Finish(CircuitState& state, const std::vector<Part>& parts,
 // The split of UndoWireMerge: the part at end A keeps the node, the part at end B takes
 // back the node the wire's merge absorbed when no group carries it, else the next serial.
 void DropWireAndRegroup(CircuitState& state, int32_t position) {
-  Wire& wire = *state.gWires.At(position);
+  DropWireAndRegroup(state, *state.gWires.At(position));
+}
+
+void DropWireAndRegroup(CircuitState& state, Wire& wire) {
   const std::optional<Terminal> endA = EndA(state, wire);
   const std::optional<Terminal> endB = EndB(state, wire);
   const int32_t node = endA ? endA->Node() : endB ? endB->Node() : 0;
@@ -175,14 +175,14 @@ void DropWireAndRegroup(CircuitState& state, int32_t position) {
   if (node != 0 && wiredA && wiredB) {
     const int32_t absorbed = wire.GetAbsorbedNode();
     int32_t id = absorbed;
-    if (absorbed == 0 || absorbed == node || FindNodeRecord(state, absorbed) != 0) {
+    if (absorbed == 0 || absorbed == node || state.gNodes.Find(absorbed) != nullptr) {
       state.gNodeSerial += 1;
       id = state.gNodeSerial;
     }
-    partB->Relabel(id);
+    Relabel(state, *partB, id);
     AppendNodeRecord(state, id);
   }
-  if (node != 0 && !wiredA && !wiredB) DropRecord(state, node);
+  if (node != 0 && !wiredA && !wiredB) state.gNodes.Take(node);
 
   std::vector<Part> parts;
   if (partA) parts.push_back(std::move(*partA));
@@ -216,12 +216,12 @@ void DropComponentWiresAndRegroup(CircuitState& state, int32_t componentId,
       continue;
     }
     state.gNodeSerial += 1;
-    part.Relabel(state.gNodeSerial);
+    Relabel(state, part, state.gNodeSerial);
     AppendNodeRecord(state, state.gNodeSerial);
   }
   for (const int32_t claim : claimed)
     if (claim != 0 && std::find(kept.begin(), kept.end(), claim) == kept.end())
-      DropRecord(state, claim);
+      state.gNodes.Take(claim);
 
   Finish(state, parts, flagged);
   state.wiresAt.Forget(componentId);

@@ -17,15 +17,24 @@ std::size_t IdIndex::Home(int32_t id) const {
 }
 
 bool IdIndex::AddFirst(int32_t id, int position) {
+  std::pair<int32_t, int>& cell = CellOf(id);
+  if (cell.second >= 0) return false;
+  cell = {id, position};
+  ++used_;
+  return true;
+}
+
+void IdIndex::Set(int32_t id, int position) {
+  std::pair<int32_t, int>& cell = CellOf(id);
+  if (cell.second < 0) ++used_;
+  cell = {id, position};
+}
+
+// The id's cell, or the empty one where it would go, with room for one more id.
+std::pair<int32_t, int>& IdIndex::CellOf(int32_t id) {
   if (2 * (used_ + 1) > cells_.size()) Grow();
-  for (std::size_t cell = Home(id);; cell = (cell + 1) & mask_) {
-    if (cells_[cell].second < 0) {
-      cells_[cell] = {id, position};
-      ++used_;
-      return true;
-    }
-    if (cells_[cell].first == id) return false;
-  }
+  for (std::size_t cell = Home(id);; cell = (cell + 1) & mask_)
+    if (cells_[cell].second < 0 || cells_[cell].first == id) return cells_[cell];
 }
 
 int IdIndex::Find(int32_t id) const {

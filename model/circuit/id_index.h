@@ -14,12 +14,15 @@ class IdIndex {
   explicit IdIndex(std::size_t count = 0);
   // position: 0 or more. False when the id was added before; its position then stays.
   bool AddFirst(int32_t id, int position = 0);
+  // position: 0 or more. Adds the id, or moves it to the position if it was added before.
+  void Set(int32_t id, int position);
   // -1 for an id never added.
   int Find(int32_t id) const;
   bool Contains(int32_t id) const { return Find(id) >= 0; }
 
  private:
   std::size_t Home(int32_t id) const;
+  std::pair<int32_t, int>& CellOf(int32_t id);
   void Grow();
 
   std::vector<std::pair<int32_t, int>> cells_;  // (id, position); position -1: empty

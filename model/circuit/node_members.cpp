@@ -11,16 +11,21 @@ void NodeMembers::Forget() {
   wires_.clear();
 }
 
-void NodeMembers::StartAfresh(std::size_t components) {
+void NodeMembers::StartAfresh(const ComponentList& components, const WireList& wires) {
   Forget();
   built_ = true;
-  places_ = IdIndex(components);
+  // Both lists close their holes before their closings are noted: it is the items they
+  // hold from then on that the members will point to.
+  places_ = IdIndex(components.Items().size());
+  wires.Items();
+  componentClosings_ = components.Closings();
+  wireClosings_ = wires.Closings();
 }
 
-void NodeMembers::BuildIfForgotten(const List<std::unique_ptr<Component>>& components,
-                                   const List<std::unique_ptr<Wire>>& wires) {
-  if (built_) return;
-  StartAfresh(components.Items().size());
+void NodeMembers::BuildIfForgotten(const ComponentList& components, const WireList& wires) {
+  if (built_ && components.Closings() == componentClosings_ && wires.Closings() == wireClosings_)
+    return;
+  StartAfresh(components, wires);
   for (const auto& component : components) {
     const int32_t node1 = component->GetNode1();
     const int32_t node2 = component->GetNode2();

@@ -3,10 +3,10 @@
 // node, so that merging two nodes visits what it relabels instead of every
 // listed component and wire: a replay adds thousands of wires in a row.
 //
-// AddWire keeps it as it changes nodes, and the prune lists it afresh as it
-// regroups them. Whatever else renumbers nodes or takes components or wires
-// off their lists (a split, a removal, a clearing) forgets it, and the next
-// merge builds it again from the lists.
+// AddWire and the deletions keep it as they change nodes, and the prune lists it
+// afresh as it regroups them. Whatever else renumbers nodes (a split) forgets it, and
+// so does a list closing its holes, which ends the items taken off it: the next merge
+// builds it again from the lists.
 // An entry may be stale (its object has left the node since) or repeated: the
 // users test the object's node before they act on it.
 //
@@ -16,8 +16,8 @@
 #include <memory>
 #include <vector>
 
+#include "model/circuit/circuit_lists.h"
 #include "model/circuit/id_index.h"
-#include "model/circuit/list.h"
 
 class Component;
 class Wire;
@@ -25,10 +25,9 @@ class Wire;
 class NodeMembers {
  public:
   void Forget();
-  // Empty and kept from now on: the caller adds every member.
-  void StartAfresh(std::size_t components);
-  void BuildIfForgotten(const List<std::unique_ptr<Component>>& components,
-                        const List<std::unique_ptr<Wire>>& wires);
+  // Empty and kept from now on: the caller adds every member of the lists.
+  void StartAfresh(const ComponentList& components, const WireList& wires);
+  void BuildIfForgotten(const ComponentList& components, const WireList& wires);
 
   // Both do nothing while forgotten: the next build finds the change in the lists.
   void AddComponent(int32_t node, Component& component);
@@ -74,6 +73,8 @@ class NodeMembers {
   int Place(int32_t node);  // the node's heads, made on first use
 
   bool built_ = false;
+  int componentClosings_ = 0;  // the lists' Closings when it was built
+  int wireClosings_ = 0;
   IdIndex places_;  // node id → its place in heads_
   std::vector<Heads> heads_;
   std::vector<Entry<Component>> components_;

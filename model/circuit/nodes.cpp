@@ -70,26 +70,27 @@ void SetWireNode(CircuitState& state, Wire& wire, int32_t node) {
 // B's node nB is merged into A's node nA. Returns false for the early stop.
 bool MergeNodes(CircuitState& state, Wire& wire, int32_t nA, int32_t nB) {
   if (state.gNodes.Count() < 2) return false;
-  const int absorbed = FindNodeRecord(state, nB);
+  const bool absorbed = state.gNodes.Find(nB) != nullptr;
   NodeMembers& members = state.nodeMembers;
   members.BuildIfForgotten(state.gComponents, state.gWires);
   members.MoveComponents(nB, nA, [nA, nB](Component& component) {
     if (component.GetNode1() == nB) component.SetNode1(nA);
     if (component.GetNode2() == nB) component.SetNode2(nA);
   });
-  if (FindNodeRecord(state, nA) != 0) {
+  if (state.gNodes.Find(nA) != nullptr) {
     SetWireNode(state, wire, nA);
     wire.SetAbsorbedNode(nB);
   }
+  // A wire taken off its list stays listed here until the list closes its holes.
   members.EachWire(nB, [&state, nA, nB](Wire& older) {
-    if (older.GetNode() != nB) return;
+    if (older.GetNode() != nB || older.GetDeleted() != 0) return;
     older.SetMergedInto(nA);
     state.mergedWires.push_back(&older);
   });
   // A terminal can name a node without a record only if the bookkeeping was broken
   // elsewhere; the wire is kept and the merge goes on without that record.
-  if (absorbed != 0) {
-    state.gNodes.Remove(absorbed);
+  if (absorbed) {
+    state.gNodes.Take(nB);
     state.gNodeCount -= 1;
   }
   return true;
@@ -160,7 +161,7 @@ void SplitNode(CircuitState& state, TerminalGroups& terminals, int32_t node, int
     }
     giveBack = 0;
     Relabel(terminals, part, id);
-    if (FindNodeRecord(state, id) == 0) AppendNodeRecord(state, id);
+    if (state.gNodes.Find(id) == nullptr) AppendNodeRecord(state, id);
   }
 }
 
@@ -218,7 +219,7 @@ void FollowWiresToTheirNodes(CircuitState& state, const TerminalGroups& terminal
 // the wires follow.
 void ListComponentsOnNodes(CircuitState& state, const TerminalGroups& terminals) {
   NodeMembers& members = state.nodeMembers;
-  members.StartAfresh(state.gComponents.Items().size());
+  members.StartAfresh(state.gComponents, state.gWires);
   for (int slot = 0; slot < terminals.SlotCount(); ++slot)
     members.AddComponent(terminals.Node(slot),
                          *state.gComponents.Items()[static_cast<std::size_t>(slot / 2)]);
@@ -233,7 +234,7 @@ void RebuildNodeRecords(CircuitState& state, const TerminalGroups& terminals) {
     if (id != 0 && used.AddFirst(id)) inUse.push_back(id);
   }
 
-  List<NodeRecord> records;
+  NodeList records;
   IdIndex listed(inUse.size());
   for (NodeRecord record : state.gNodes) {
     if (!used.Contains(record.id) || !listed.AddFirst(record.id)) continue;
@@ -265,8 +266,10 @@ void Regroup(CircuitState& state, TerminalGroups& terminals) {
 }  // namespace
 
 void AddWire(CircuitState& state, int32_t indexA, int32_t indexB, TerminalPairing pairing) {
-  Component& a = *state.gComponents.At(indexA);
-  Component& b = *state.gComponents.At(indexB);
+  AddWire(state, *state.gComponents.At(indexA), *state.gComponents.At(indexB), pairing);
+}
+
+void AddWire(CircuitState& state, Component& a, Component& b, TerminalPairing pairing) {
   auto wire = std::make_unique<Wire>(state.board);
   const WireEnds ends = ChooseEnds(a, b, pairing);
   wire->SetTerminalNoA(ends.terminalNoA);
@@ -279,9 +282,9 @@ void AddWire(CircuitState& state, int32_t indexA, int32_t indexB, TerminalPairin
   wire->SetComponentB(b.GetId());
   wire->CreateHandles();
   wire->SetId(state.gWireSerial);
+  Wire& added = *wire;
   state.gWires.Append(std::move(wire));
 
-  Wire& added = *state.gWires.Items().back();
   state.wiresAt.Add(a, b, added);
   if (!JoinNodes(state, a, b, ends, added)) return;
   state.gPickEnd = 0;

@@ -30,8 +30,7 @@ void WiresAtComponents::RemoveAt(int32_t componentId, const Wire& wire) {
   if (wires.empty()) byId_.erase(found);
 }
 
-void WiresAtComponents::Rebuild(const List<std::unique_ptr<Component>>& components,
-                                const List<std::unique_ptr<Wire>>& wires) {
+void WiresAtComponents::Rebuild(const ComponentList& components, const WireList& wires) {
   byId_.clear();
   std::unordered_map<int32_t, Component*> listed;
   for (const auto& component : components) listed.try_emplace(component->GetId(), component.get());

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "model/circuit/list.h"
+#include "model/circuit/circuit_lists.h"
 
 class Component;
 class Wire;
@@ -23,8 +23,7 @@ class WiresAtComponents {
   void Forget(int32_t componentId) { byId_.erase(componentId); }
   void Clear() { byId_.clear(); }
   // Every wire not flagged deleted whose two components are listed.
-  void Rebuild(const List<std::unique_ptr<Component>>& components,
-               const List<std::unique_ptr<Wire>>& wires);
+  void Rebuild(const ComponentList& components, const WireList& wires);
 
   // Empty for a component without wires.
   const std::vector<Wire*>& Of(int32_t componentId) const;
