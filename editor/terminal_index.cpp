@@ -2,7 +2,7 @@
 
 #include "model/components/component.h"
 
-TerminalIndex::TerminalIndex(const List<std::unique_ptr<Component>>& components)
+TerminalIndex::TerminalIndex(const ComponentList& components)
     : places_(2 * static_cast<std::size_t>(components.Count())) {
   int place = 0;
   for (const auto& component : components) {

@@ -4,13 +4,10 @@
 // for a wire step, so finding the two picked terminals costs one look-up each
 // instead of a search over every pair of components.
 #include <cstdint>
-#include <memory>
 #include <optional>
 
+#include "model/circuit/circuit_lists.h"
 #include "model/circuit/id_index.h"
-#include "model/circuit/list.h"
-
-class Component;
 
 struct TerminalPlace {
   int component;  // 1-based place in the list
@@ -21,7 +18,7 @@ class TerminalIndex {
  public:
   // The first component in the list holding an object is the one kept, as the
   // list's first match wins.
-  explicit TerminalIndex(const List<std::unique_ptr<Component>>& components);
+  explicit TerminalIndex(const ComponentList& components);
   // Nothing for an object that is no component's terminal.
   std::optional<TerminalPlace> Find(int32_t object) const;
 
