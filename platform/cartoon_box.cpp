@@ -16,6 +16,7 @@
 #include "platform/board_object_store.h"
 #include "platform/fatal_error.h"
 #include "platform/picture_decoder.h"
+#include "platform/transformed_pictures.h"
 #include "platform/unit.h"
 
 namespace {
@@ -73,6 +74,7 @@ struct CartoonBox::Impl {
   BoardObjectStore objects;
   BoardHitGrid hits;
   TextImages texts;
+  TransformedPictures transformed;
   int pressed = 0;
   int lastEntered = 0;
   bool receivesTheMouse = false;  // from a press on the board until all buttons are up
@@ -151,11 +153,16 @@ bool CartoonBox::ReleasedOffTheBoard() const { return impl_->releasedOffTheBoard
 // Zoom and angle both act about the object's centre, so a shrunken or turned
 // object stays centred where its full-size picture would be.
 QTransform CartoonBox::ObjectTransform(const BoardObject& object) const {
+  return ObjectTransformAt(object, object.x, object.y);
+}
+
+// The object's transform as if its top-left were at (x, y).
+QTransform CartoonBox::ObjectTransformAt(const BoardObject& object, int x, int y) const {
   const double halfWidth = object.image.width() / 2.0;
   const double halfHeight = object.image.height() / 2.0;
   const double scale = std::max(object.zoom, 0) / 1000.0;
   QTransform transform;
-  transform.translate(object.x + halfWidth, object.y + halfHeight);
+  transform.translate(x + halfWidth, y + halfHeight);
   if (object.rotatable) transform.rotate(object.angle);
   transform.scale(scale, scale);
   transform.translate(-halfWidth, -halfHeight);
@@ -372,15 +379,24 @@ void CartoonBox::paintEvent(QPaintEvent* event) {
   const QRect dirty = event->rect();
   QPainter painter(this);
   painter.drawImage(dirty.topLeft(), canvas_, dirty);
+  // A kept picture stands in for one wholly inside a plain rectangle of paint.
+  const QRect plainArea = event->region().rectCount() == 1 ? dirty : QRect();
   // The grid names the objects that show in the area, in creation order.
   for (int id : impl_->hits.Meeting(dirty, BoundsOf())) {
     const BoardObject& object = *FindObject(id);
     if (object.transparency >= 100) continue;
+    const double opacity = 1.0 - std::max(object.transparency, 0) / 100.0;
     const QTransform transform = ObjectTransform(object);
+    const bool transformed = transform.type() > QTransform::TxTranslate;
+    // Zoomed or turned, an object shows the same pixels at every whole-pixel
+    // place; one that turns by itself would only churn the kept pictures.
+    if (transformed && !object.rotating &&
+        impl_->transformed.Draw(painter, object.image, ObjectTransformAt(object, 0, 0), opacity,
+                                QPoint(object.x, object.y), plainArea))
+      continue;
     painter.setTransform(transform);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform,
-                          transform.type() > QTransform::TxTranslate);
-    painter.setOpacity(1.0 - std::max(object.transparency, 0) / 100.0);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, transformed);
+    painter.setOpacity(opacity);
     painter.drawImage(0, 0, object.image);
   }
 }
