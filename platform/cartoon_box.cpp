@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <unordered_map>
 
 #include "platform/board_area.h"
@@ -75,6 +76,7 @@ struct CartoonBox::Impl {
   BoardHitGrid hits;
   TextImages texts;
   TransformedPictures transformed;
+  std::set<int> turning;  // the rotating objects, oldest first
   int pressed = 0;
   int lastEntered = 0;
   bool receivesTheMouse = false;  // from a press on the board until all buttons are up
@@ -126,6 +128,7 @@ void CartoonBox::DestroyObject(int id) {
   RepaintObject(*object);
   impl_->objects.Destroy(id);
   impl_->hits.Touch(id);
+  impl_->turning.erase(id);
   if (impl_->pressed == id) impl_->pressed = -1;
   // Forgotten silently: a later left event must not name an id that may be reused.
   if (impl_->lastEntered == id) impl_->lastEntered = 0;
@@ -134,6 +137,7 @@ void CartoonBox::DestroyObject(int id) {
 void CartoonBox::RemoveAll() {
   impl_->objects.Clear();
   impl_->hits.Clear();
+  impl_->turning.clear();
   if (impl_->pressed > 0) impl_->pressed = -1;
   impl_->lastEntered = 0;
   impl_->rotationTimer.stop();
@@ -309,6 +313,7 @@ void CartoonBox::StartRotation(int id, int degreesPerStep, int intervalMs) {
   RepaintObject(*object);
   object->rotatable = true;
   object->rotating = true;
+  impl_->turning.insert(id);
   object->stepDegrees = degreesPerStep;
   object->stepInterval = intervalMs;
   object->nextStepAt = impl_->clock.elapsed() + std::max(intervalMs, 0);
@@ -318,16 +323,16 @@ void CartoonBox::StartRotation(int id, int degreesPerStep, int intervalMs) {
 
 void CartoonBox::StopRotation(int id) {
   BoardObject* object = FindObject(id);
-  if (object) object->rotating = false;
+  if (!object) return;
+  object->rotating = false;
+  impl_->turning.erase(id);
 }
 
 void CartoonBox::StepRotations() {
   const int64_t now = impl_->clock.elapsed();
-  bool anyRotating = false;
-  impl_->objects.EachOldestFirst([&](BoardObject& object) {
-    if (!object.rotating) return;
-    anyRotating = true;
-    if (now < object.nextStepAt) return;
+  for (int id : impl_->turning) {
+    BoardObject& object = *FindObject(id);
+    if (now < object.nextStepAt) continue;
     // Steps missed while the loop was busy are caught up at once, so the
     // speed does not depend on how often the timer gets through.
     const int64_t interval = std::max(object.stepInterval, 1);
@@ -336,8 +341,8 @@ void CartoonBox::StepRotations() {
     object.angle = std::fmod(object.angle + double(steps) * object.stepDegrees, 360.0);
     object.nextStepAt += steps * interval;
     Reshaped(object);
-  });
-  if (!anyRotating) impl_->rotationTimer.stop();
+  }
+  if (impl_->turning.empty()) impl_->rotationTimer.stop();
 }
 
 // ---- board properties ------------------------------------------------------
