@@ -19,13 +19,6 @@ class BoardObjectStore {
   BoardObject* Find(int id);
   const BoardObject* Find(int id) const;
 
-  // Every object, oldest first.
-  template <typename Visit>
-  void EachOldestFirst(Visit visit) {
-    for (auto& object : objects_)
-      if (object) visit(*object);
-  }
-
  private:
   std::vector<std::unique_ptr<BoardObject>> objects_;  // id n at place n - 1
 };

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <unordered_map>
 
 #include "platform/board_area.h"
@@ -16,6 +17,7 @@
 #include "platform/board_object_store.h"
 #include "platform/fatal_error.h"
 #include "platform/picture_decoder.h"
+#include "platform/transformed_pictures.h"
 #include "platform/unit.h"
 
 namespace {
@@ -73,6 +75,8 @@ struct CartoonBox::Impl {
   BoardObjectStore objects;
   BoardHitGrid hits;
   TextImages texts;
+  TransformedPictures transformed;
+  std::set<int> turning;  // the rotating objects, oldest first
   int pressed = 0;
   int lastEntered = 0;
   bool receivesTheMouse = false;  // from a press on the board until all buttons are up
@@ -124,6 +128,7 @@ void CartoonBox::DestroyObject(int id) {
   RepaintObject(*object);
   impl_->objects.Destroy(id);
   impl_->hits.Touch(id);
+  impl_->turning.erase(id);
   if (impl_->pressed == id) impl_->pressed = -1;
   // Forgotten silently: a later left event must not name an id that may be reused.
   if (impl_->lastEntered == id) impl_->lastEntered = 0;
@@ -132,6 +137,7 @@ void CartoonBox::DestroyObject(int id) {
 void CartoonBox::RemoveAll() {
   impl_->objects.Clear();
   impl_->hits.Clear();
+  impl_->turning.clear();
   if (impl_->pressed > 0) impl_->pressed = -1;
   impl_->lastEntered = 0;
   impl_->rotationTimer.stop();
@@ -151,11 +157,16 @@ bool CartoonBox::ReleasedOffTheBoard() const { return impl_->releasedOffTheBoard
 // Zoom and angle both act about the object's centre, so a shrunken or turned
 // object stays centred where its full-size picture would be.
 QTransform CartoonBox::ObjectTransform(const BoardObject& object) const {
+  return ObjectTransformAt(object, object.x, object.y);
+}
+
+// The object's transform as if its top-left were at (x, y).
+QTransform CartoonBox::ObjectTransformAt(const BoardObject& object, int x, int y) const {
   const double halfWidth = object.image.width() / 2.0;
   const double halfHeight = object.image.height() / 2.0;
   const double scale = std::max(object.zoom, 0) / 1000.0;
   QTransform transform;
-  transform.translate(object.x + halfWidth, object.y + halfHeight);
+  transform.translate(x + halfWidth, y + halfHeight);
   if (object.rotatable) transform.rotate(object.angle);
   transform.scale(scale, scale);
   transform.translate(-halfWidth, -halfHeight);
@@ -302,6 +313,7 @@ void CartoonBox::StartRotation(int id, int degreesPerStep, int intervalMs) {
   RepaintObject(*object);
   object->rotatable = true;
   object->rotating = true;
+  impl_->turning.insert(id);
   object->stepDegrees = degreesPerStep;
   object->stepInterval = intervalMs;
   object->nextStepAt = impl_->clock.elapsed() + std::max(intervalMs, 0);
@@ -311,16 +323,16 @@ void CartoonBox::StartRotation(int id, int degreesPerStep, int intervalMs) {
 
 void CartoonBox::StopRotation(int id) {
   BoardObject* object = FindObject(id);
-  if (object) object->rotating = false;
+  if (!object) return;
+  object->rotating = false;
+  impl_->turning.erase(id);
 }
 
 void CartoonBox::StepRotations() {
   const int64_t now = impl_->clock.elapsed();
-  bool anyRotating = false;
-  impl_->objects.EachOldestFirst([&](BoardObject& object) {
-    if (!object.rotating) return;
-    anyRotating = true;
-    if (now < object.nextStepAt) return;
+  for (int id : impl_->turning) {
+    BoardObject& object = *FindObject(id);
+    if (now < object.nextStepAt) continue;
     // Steps missed while the loop was busy are caught up at once, so the
     // speed does not depend on how often the timer gets through.
     const int64_t interval = std::max(object.stepInterval, 1);
@@ -329,8 +341,8 @@ void CartoonBox::StepRotations() {
     object.angle = std::fmod(object.angle + double(steps) * object.stepDegrees, 360.0);
     object.nextStepAt += steps * interval;
     Reshaped(object);
-  });
-  if (!anyRotating) impl_->rotationTimer.stop();
+  }
+  if (impl_->turning.empty()) impl_->rotationTimer.stop();
 }
 
 // ---- board properties ------------------------------------------------------
@@ -372,15 +384,24 @@ void CartoonBox::paintEvent(QPaintEvent* event) {
   const QRect dirty = event->rect();
   QPainter painter(this);
   painter.drawImage(dirty.topLeft(), canvas_, dirty);
+  // A kept picture stands in for one wholly inside a plain rectangle of paint.
+  const QRect plainArea = event->region().rectCount() == 1 ? dirty : QRect();
   // The grid names the objects that show in the area, in creation order.
   for (int id : impl_->hits.Meeting(dirty, BoundsOf())) {
     const BoardObject& object = *FindObject(id);
     if (object.transparency >= 100) continue;
+    const double opacity = 1.0 - std::max(object.transparency, 0) / 100.0;
     const QTransform transform = ObjectTransform(object);
+    const bool transformed = transform.type() > QTransform::TxTranslate;
+    // Zoomed or turned, an object shows the same pixels at every whole-pixel
+    // place; one that turns by itself would only churn the kept pictures.
+    if (transformed && !object.rotating &&
+        impl_->transformed.Draw(painter, object.image, ObjectTransformAt(object, 0, 0), opacity,
+                                QPoint(object.x, object.y), plainArea))
+      continue;
     painter.setTransform(transform);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform,
-                          transform.type() > QTransform::TxTranslate);
-    painter.setOpacity(1.0 - std::max(object.transparency, 0) / 100.0);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, transformed);
+    painter.setOpacity(opacity);
     painter.drawImage(0, 0, object.image);
   }
 }

@@ -81,6 +81,7 @@ class CartoonBox : public QWidget {
 
   // Where an object is drawn: picture pixels to board pixels.
   QTransform ObjectTransform(const BoardObject& object) const;
+  QTransform ObjectTransformAt(const BoardObject& object, int x, int y) const;
   QRect ObjectBounds(const BoardObject& object) const;
 
   // The object pressed while the left button is down: an id, -1 when the
