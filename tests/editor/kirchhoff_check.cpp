@@ -83,7 +83,7 @@ std::vector<std::string> KirchhoffFaults(const CircuitState& state) {
     const double current = part->GetCurrent();
     const double leavingAt1 = IsKind(*part, kind::kPowerSource) ? -current : current;
     const double allowed = Allowance(*part);
-    for (const auto [node, leaving] :
+    for (const auto& [node, leaving] :
          {std::pair{part->GetNode1(), leavingAt1}, std::pair{part->GetNode2(), -leavingAt1}}) {
       if (node == 0 || unsound.contains(connected.Of(node))) continue;
       Balance& balance = nodes[references.contains(node) ? kGround : node];
