@@ -26,13 +26,22 @@ std::string ResolvedTarget(const std::string& path) {
 // A hidden name beside the target that no file holds yet, as a try.
 std::string TemporaryName(const std::string& target) {
   static std::mt19937_64 random{std::random_device{}()};
-  const std::size_t slash = target.rfind('/');
-  const std::string directory = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-  return directory + "." + name + "." + std::to_string(random() % 1000000000) + ".tmp";
+  const std::string name = target.substr(target.rfind('/') + 1);
+  return DirectoryOf(target) + "/." + name + "." + std::to_string(random() % 1000000000) + ".tmp";
 }
 
-constexpr int kAttempts = 100;
+// Tries fresh temporary names until `make` succeeds with one; the name, or none when
+// `make` fails for another reason than the name being taken, or every try was taken.
+template <typename Make>
+std::string FreshTemporary(const std::string& target, Make make) {
+  constexpr int kAttempts = 100;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    const std::string name = TemporaryName(target);
+    if (make(name)) return name;
+    if (errno != EEXIST) return {};
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -58,31 +67,21 @@ FileReplacement::~FileReplacement() {
 }
 
 bool FileReplacement::OpenNamedTemporary() {
-  for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    const std::string name = TemporaryName(target_);
+  temporary_ = FreshTemporary(target_, [this](const std::string& name) {
     fd_ = open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd_ >= 0) {
-      temporary_ = name;
-      return true;
-    }
-    if (errno != EEXIST) return false;
-  }
-  return false;
+    return fd_ >= 0;
+  });
+  return !temporary_.empty();
 }
 
 // Gives an unnamed temporary file a name, so that it can be renamed over the target.
 bool FileReplacement::NameTemporary() {
   if (!temporary_.empty()) return true;
   const std::string self = "/proc/self/fd/" + std::to_string(fd_);
-  for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    const std::string name = TemporaryName(target_);
-    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-      temporary_ = name;
-      return true;
-    }
-    if (errno != EEXIST) return false;
-  }
-  return false;
+  temporary_ = FreshTemporary(target_, [&self](const std::string& name) {
+    return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+  });
+  return !temporary_.empty();
 }
 
 bool FileReplacement::Commit() {
